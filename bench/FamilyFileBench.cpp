@@ -1,6 +1,6 @@
 // Throughput of the family file reader and writer on the largest file the capacities allow (40 families
 // of 1000 sizes in 12 materials with 30 information columns, about 65 MB), next to copying the same bytes
-// with cat (the floor any reader is measured against). Reported as bytes per second.
+// with cat (the reference the reader and writer are measured against). Reported as bytes per second.
 //
 // The steady-state read fills the same family list again, as re-reading a category does; the fresh read
 // builds a new list each time and so also pays for the memory of 480 000 combinations.
@@ -10,6 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -135,6 +139,14 @@ void BM_ReadFamilyFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
 
+// Hands the memory freed so far back to the system, so that the next allocations are as fresh as those of
+// a new process (glibc keeps freed heap memory otherwise).
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void BM_ReadFamilyFileFresh(benchmark::State& state) {
     auto& f = fixture();
     SilentAsker asker;
@@ -145,6 +157,26 @@ void BM_ReadFamilyFileFresh(benchmark::State& state) {
         benchmark::DoNotOptimize(families.data());
         state.PauseTiming(); // freeing the list is not part of reading it
         families = {};
+        if (state.range(0) == 1) returnFreedMemory();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
+// The floor of any reader that keeps the file's content: reading the bytes into newly allocated memory of
+// the file's size, with nothing parsed. Where the system is slow to provide fresh memory (page faults in
+// some virtual machines cost several microseconds per 4 KiB page), this is far below cat, which reuses one
+// small buffer.
+void BM_ReadIntoNewMemory(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state) {
+        std::unique_ptr<char[]> buffer(new char[f.bytes]);
+        std::ifstream in(f.file, std::ios::binary);
+        if (!in.read(buffer.get(), static_cast<std::streamsize>(f.bytes))) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(buffer.get());
+        state.PauseTiming();
+        buffer.reset();
+        returnFreedMemory();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
@@ -167,7 +199,16 @@ void BM_WriteFamilyFile(benchmark::State& state) {
 
 BENCHMARK(BM_CatCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_ReadFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_ReadFamilyFileFresh)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// Argument 0: memory freed by the previous read is reused, as when a running program reads a category
+// again after closing it; argument 1: the memory comes fresh from the system, as on the first read of a
+// new process.
+BENCHMARK(BM_ReadFamilyFileFresh)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK(BM_ReadIntoNewMemory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_WriteFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 family.combinations.size() != family.sizes.size() * family.materials.size())
                 __builtin_trap();
             for (const SizeRow& row : family.sizes)
-                if (row.cells.size() != family.infoColumns.size()) __builtin_trap();
+                if (row.size() != family.infoColumns.size()) __builtin_trap();
         }
         const std::string written = familyFileBytes(category, families);
         if (written.empty()) __builtin_trap(); // what the reader accepted, the writer writes

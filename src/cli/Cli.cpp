@@ -422,12 +422,12 @@ void writeFamily(JsonWriter& json, int index, const storage::FamilyRecord& f) {
     json.key("sizes");
     json.beginArray();
     for (const auto& s : f.sizes)
-        writeCells(json, s.cells);
+        writeCells(json, s);
     json.endArray();
     json.key("combinations");
     json.beginArray();
     for (const auto& c : f.combinations)
-        writeCells(json, c.cells);
+        writeCells(json, c);
     json.endArray();
     json.endObject();
 }

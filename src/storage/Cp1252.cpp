@@ -14,18 +14,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 int encodeCodePoint(char32_t cp) {
     if (cp < 0x80) return static_cast<int>(cp);
@@ -100,17 +88,36 @@ void cp1252ToUtf8InPlace(std::string& text) {
 }
 
 void appendCp1252AsUtf8(std::string_view bytes, std::string& out) {
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while (p < end) {
-        // Copy runs of ASCII in one go; most table text is ASCII.
-        const char* run = p;
-        while (p < end && static_cast<unsigned char>(*p) < 0x80)
-            ++p;
-        out.append(run, static_cast<std::size_t>(p - run));
+    // The output length first, then one resize and a write through a pointer: ASCII runs (most of any
+    // table text) are measured and copied eight bytes at a time, without an append per piece.
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    std::size_t length = bytes.size();
+    for (const unsigned char* p = begin; p < end;) {
+        p += asciiRun(p, end);
         if (p == end) break;
-        const auto byte = static_cast<unsigned char>(*p++);
-        appendUtf8(byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char32_t>(byte), out);
+        const unsigned char byte = *p++;
+        length += utf8Length(byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char32_t>(byte)) - 1;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + length);
+    char* o = out.data() + at;
+    for (const unsigned char* p = begin; p < end;) {
+        const std::size_t run = asciiRun(p, end);
+        if (run > 0) std::memcpy(o, p, run);
+        o += run;
+        p += run;
+        if (p == end) break;
+        const unsigned char byte = *p++;
+        const char32_t cp = byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char32_t>(byte);
+        if (cp < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (cp >> 6));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xE0 | (cp >> 12));
+            *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 // from a file read in chunks through one reusable buffer, so that a large family file is never held in
 // memory twice. Lines end at CR LF, a lone CR or a lone LF (like the generic table reader). The readers
 // split a line into cells with splitLineCells and decode each cell straight into the string that keeps
-// it (assignDecoded), reusing that string's storage.
+// it (assignDecoded), reusing that string's storage; the family files keep a combination or size line
+// whole (CellRow) and decode the line at once.
 //
 // Writing: a TextSink collects the encoded file text and hands it to a SafeFileWriter in chunks of about
 // a megabyte (or keeps it all when the caller wants the bytes in memory). appendCell encodes a UTF-8 cell

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace ponderix::storage {
@@ -78,6 +81,7 @@ private:
     std::optional<DataSetReadError> nextCells(std::size_t wanted, std::size_t& present) {
         std::string_view line;
         if (!next(line)) return DataSetReadError::PastEnd;
+        lastLine_ = line;
         const std::size_t tabs = splitLineCells(line, cells_.data(), wanted);
         if (tabs > static_cast<std::size_t>(kMaxSeparatorsPerLine))
             return DataSetReadError::TooManySeparators;
@@ -95,6 +99,13 @@ private:
             assignDecoded(target, cells_[index], lines_.lastLineAscii());
         else
             target.clear();
+    }
+
+    // The last line split, as UTF-8: the line itself when it is ASCII, else decoded into scratch_.
+    std::string_view decodedLine() {
+        if (lines_.lastLineAscii()) return lastLine_;
+        assignDecoded(scratch_, lastLine_, false);
+        return scratch_;
     }
 
     std::optional<DataSetReadError> wholeLine(std::string& target) {
@@ -132,15 +143,20 @@ private:
 
         long long sizes = 0;
         if (auto e = count(sizes, kMaxFamilySizes, DataSetReadError::TooManySizes)) return e;
-        // The lists grow line by line: a count that the file does not back costs no memory.
+        // The counts are within the capacities checked above (at most 12 000 combinations and 1000 sizes),
+        // so reserving them up front costs little even when the file does not back them.
         const auto combinations = static_cast<std::size_t>(sizes * materials);
+        family.combinations.reserve(combinations);
+        family.sizes.reserve(static_cast<std::size_t>(sizes));
         for (std::size_t i = 0; i < combinations; ++i) {
             std::size_t present = 0;
             if (auto e = nextCells(Combination::kFieldCount, present)) return e;
-            Combination& combination = slot(family.combinations, i);
-            for (std::size_t k = 0; k < Combination::kFieldCount; ++k)
-                take(combination.cells[k], k, present);
-            normaliseOptimisationFlag(combination);
+            const std::string_view text = decodedLine();
+            if (i < family.combinations.size())
+                family.combinations[i].assignJoined(text); // keeps the storage of an earlier read
+            else
+                family.combinations.push_back(Combination::joinedFrom(text));
+            normaliseOptimisationFlag(family.combinations[i], present);
         }
         family.combinations.resize(combinations);
 
@@ -159,26 +175,30 @@ private:
         for (std::size_t s = 0; s < static_cast<std::size_t>(sizes); ++s) {
             std::size_t present = 0;
             if (auto e = nextCells(k, present)) return e;
-            SizeRow& size = slot(family.sizes, s);
-            size.cells.resize(k);
-            for (std::size_t c = 0; c < k; ++c)
-                take(size.cells[c], c, present);
+            slot(family.sizes, s).assignJoined(decodedLine(), k);
         }
         family.sizes.resize(static_cast<std::size_t>(sizes));
         return std::nullopt;
     }
 
     // Cut optimisation needs a commercial mass: profiles lose the flag without one; sheets never have it.
-    void normaliseOptimisationFlag(Combination& combination) const {
-        std::string& flag = combination[Combination::kPcoAktiv];
+    // Decided on the raw cells of the line just read (the decision only looks at ASCII digits, which
+    // decoding leaves as they are).
+    void normaliseOptimisationFlag(Combination& combination, std::size_t present) const {
+        const auto raw = [&](int field) {
+            const auto k = static_cast<std::size_t>(field);
+            return k < present ? cells_[k] : std::string_view();
+        };
+        const std::string_view flag = raw(Combination::kPcoAktiv);
         switch (category_) {
         case 2:
         case 5:
-            if (readsAsOne(flag) && readsAsZero(combination[Combination::kHgw])) flag = "0";
+            if (readsAsOne(flag) && readsAsZero(raw(Combination::kHgw)))
+                combination.set(Combination::kPcoAktiv, "0");
             break;
         case 3:
         case 6:
-            flag = "0";
+            if (flag != "0") combination.set(Combination::kPcoAktiv, "0");
             break;
         default:
             break;
@@ -190,6 +210,8 @@ private:
     std::vector<FamilyRecord>& families_;
     app::Asker& asker_;
     std::array<std::string_view, kMaxCells> cells_{};
+    std::string_view lastLine_; // the line nextCells split last
+    std::string scratch_;       // a non-ASCII line decoded
     std::size_t complete_ = 0;
     bool failed_ = false;
 };
@@ -233,8 +255,9 @@ std::string_view combinationCellOut(int category, std::string_view cell, int fie
 
 void appendCombination(TextSink& sink, int category, const Combination& combination) {
     std::array<std::string_view, Combination::kFieldCount> cells;
-    for (int k = 0; k < Combination::kFieldCount; ++k)
-        cells[static_cast<std::size_t>(k)] = combinationCellOut(category, combination[k], k);
+    splitLineCells(combination.joined(), cells.data(), cells.size()); // always 19 cells
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        cells[k] = combinationCellOut(category, cells[k], static_cast<int>(k));
     sink.line(cells.data(), cells.size());
 }
 
@@ -290,10 +313,10 @@ void produceFamilies(TextSink& sink, int category, const std::vector<FamilyRecor
             }
             geo += "\r\n";
         }
-        std::array<std::string_view, kMaxInfoColumns> cells;
         for (const SizeRow& size : family.sizes) {
-            for (std::size_t c = 0; c < k; ++c)
-                cells[c] = size[c];
+            // k cells whatever the row holds: the missing ones empty, the ones beyond left out.
+            std::array<std::string_view, kMaxInfoColumns> cells{};
+            if (!size.empty()) splitLineCells(size.joined(), cells.data(), std::min(k, size.size()));
             sink.line(cells.data(), k);
         }
     }
@@ -357,24 +380,154 @@ bool readPictures(LineReader& lines, std::vector<FamilyRecord>& families, app::A
 
 } // namespace
 
-SizeRow::SizeRow(std::initializer_list<std::string_view> values) {
-    cells.reserve(values.size());
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+// The high bit of every byte of `word` that equals `c` (exact per byte: no carry crosses a byte).
+std::uint64_t bytesEqual(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Index of the first TAB in text[from, size), size when there is none. Cells are short, so this is
+// searched eight bytes at a time inline rather than with a library call per cell.
+std::size_t nextTab(std::string_view text, std::size_t from) {
+    const char* const d = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n - i >= 8; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, d + i, 8);
+            if (const std::uint64_t tab = bytesEqual(word, '\t'))
+                return i + static_cast<std::size_t>(std::countr_zero(tab)) / 8;
+        }
+    }
+    for (; i < n; ++i)
+        if (d[i] == '\t') return i;
+    return n;
+}
+
+// Start of cell k in TAB-joined text (the text holds more than k cells).
+std::size_t cellStart(std::string_view text, std::size_t k) {
+    std::size_t at = 0;
+    for (; k > 0 && at <= text.size(); --k)
+        at = nextTab(text, at) + 1;
+    return std::min(at, text.size());
+}
+
+// End of the cell that starts at `start`: its TAB or the end of the text.
+std::size_t cellEnd(std::string_view text, std::size_t start) {
+    return nextTab(text, start);
+}
+
+} // namespace
+
+CellRow::CellRow(std::initializer_list<std::string_view> values) : count_(values.size()) {
+    bool first = true;
     for (const std::string_view value : values) {
-        cells.emplace_back();
-        appendCellContent(cells.back(), value);
+        if (!first) text_.push_back('\t');
+        first = false;
+        appendCellContent(text_, value);
     }
 }
 
-void SizeRow::set(std::size_t k, std::string_view text) {
-    if (k >= cells.size()) cells.resize(k + 1);
-    cells[k].clear();
-    appendCellContent(cells[k], text);
+std::string_view CellRow::operator[](std::size_t k) const {
+    if (k >= count_) return {};
+    const std::string_view text(text_);
+    const std::size_t start = cellStart(text, k);
+    return text.substr(start, cellEnd(text, start) - start);
+}
+
+void CellRow::set(std::size_t k, std::string_view text) {
+    if (k >= count_) resize(k + 1);
+    std::string cell;
+    appendCellContent(cell, text);
+    const std::size_t start = cellStart(text_, k);
+    text_.replace(start, cellEnd(text_, start) - start, cell);
+}
+
+void CellRow::resize(std::size_t count) {
+    if (count > count_) {
+        text_.append(count - std::max<std::size_t>(count_, 1), '\t');
+    } else if (count == 0) {
+        text_.clear();
+    } else if (count < count_) {
+        text_.resize(cellStart(text_, count) - 1); // up to the TAB before cell `count`
+    }
+    count_ = count;
+}
+
+void CellRow::assignJoined(std::string_view joined, std::size_t count) {
+    count_ = count;
+    if (count == 0) {
+        text_.clear();
+        return;
+    }
+    // One pass finds the end of the first `count` cells (the count-th TAB) and any line break before it.
+    const char* const d = joined.data();
+    const std::size_t n = joined.size();
+    std::size_t tabs = 0;
+    std::size_t end = n;
+    bool lineBreak = false;
+    auto seen = [&](std::size_t at) { // a TAB, CR or LF at `at`; true at the end of the wanted cells
+        if (d[at] != '\t') {
+            lineBreak = true;
+            return false;
+        }
+        if (tabs + 1 == count) {
+            end = at;
+            return true;
+        }
+        ++tabs;
+        return false;
+    };
+    std::size_t i = 0;
+    bool done = false;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; !done && n - i >= 8; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, d + i, 8);
+            std::uint64_t marks = bytesEqual(word, '\t') | bytesEqual(word, '\r') | bytesEqual(word, '\n');
+            for (; marks && !done; marks &= marks - 1)
+                done = seen(i + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
+        }
+    }
+    for (; !done && i < n; ++i)
+        if (d[i] == '\t' || d[i] == '\r' || d[i] == '\n') done = seen(i);
+    joined = joined.substr(0, end);
+    if (lineBreak) {
+        text_.clear();
+        for (std::size_t start = 0; start <= joined.size();) {
+            const std::size_t tab = std::min(joined.find('\t', start), joined.size());
+            appendCellContent(text_, joined.substr(start, tab - start));
+            if (tab < joined.size()) text_.push_back('\t');
+            start = tab + 1;
+        }
+    } else {
+        text_.assign(joined);
+    }
+    text_.append(count - 1 - tabs, '\t'); // the missing cells, empty
+}
+
+std::string_view CellRow::const_iterator::operator*() const {
+    return text_.substr(offset_, cellEnd(text_, offset_) - offset_);
+}
+
+CellRow::const_iterator& CellRow::const_iterator::operator++() {
+    offset_ = std::min(cellEnd(text_, offset_) + 1, text_.size());
+    ++index_;
+    return *this;
+}
+
+Combination::Combination(std::initializer_list<std::string_view> values) : fields_(values) {
+    fields_.resize(kFieldCount);
 }
 
 void Combination::set(std::size_t field, std::string_view text) {
-    if (field >= cells.size()) return;
-    cells[field].clear();
-    appendCellContent(cells[field], text);
+    if (field < static_cast<std::size_t>(kFieldCount)) fields_.set(field, text);
 }
 
 Combination* FamilyRecord::combination(std::size_t size, std::size_t material) {

@@ -24,8 +24,10 @@
 #include "storage/MaterialFile.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,27 +53,75 @@ struct InfoColumn {
     bool operator==(const InfoColumn&) const = default;
 };
 
-// One size: cell 0 its designation, cell k the value of information column k (the reader gives it as many
-// cells as the family has information columns).
-struct SizeRow {
-    std::vector<std::string> cells;
+// A row of text cells held in one string, the cells joined by TAB as in the file. One allocation per row
+// instead of one per cell keeps a category of half a million combinations to about the size of its file
+// in memory and lets it load at file speed. A cell never holds a TAB or a line break: set() and
+// assignJoined() replace them the way the writers would (a TAB by a blank, a line break by " | "), so
+// the joined text is always exactly the row's cells.
+class CellRow {
+public:
+    CellRow() = default;
+    CellRow(std::initializer_list<std::string_view> values);
 
-    SizeRow() = default;
-    SizeRow(std::initializer_list<std::string_view> values);
-
+    // Number of cells.
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     // Cell k ("" beyond the row).
-    std::string_view operator[](std::size_t k) const {
-        return k < cells.size() ? std::string_view(cells[k]) : std::string_view();
-    }
-    // Sets cell k, growing the row with empty cells when needed. A TAB becomes a blank and a line break
-    // " | ", so that the cell cannot break the line it is written on.
+    std::string_view operator[](std::size_t k) const;
+    // Sets cell k, growing the row with empty cells when needed.
     void set(std::size_t k, std::string_view text);
+    // Grows the row with empty cells or drops the cells from `count` on.
+    void resize(std::size_t count);
+    // Replaces the row by `count` cells taken from TAB-joined text (UTF-8): cells beyond `count` are
+    // dropped, missing ones are empty.
+    void assignJoined(std::string_view joined, std::size_t count);
+    // The cells joined by TAB.
+    std::string_view joined() const { return text_; }
 
-    bool operator==(const SizeRow&) const = default;
+    // Iterates over the cells as string views.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        std::string_view operator*() const;
+        const_iterator& operator++();
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        friend class CellRow;
+        const_iterator(std::string_view text, std::size_t index, std::size_t offset)
+            : text_(text), index_(index), offset_(offset) {}
+        std::string_view text_;
+        std::size_t index_ = 0;
+        std::size_t offset_ = 0; // first byte of cell index_ in text_
+    };
+    const_iterator begin() const { return {text_, 0, 0}; }
+    const_iterator end() const { return {text_, count_, text_.size()}; }
+
+    bool operator==(const CellRow&) const = default;
+
+private:
+    std::string text_;
+    std::size_t count_ = 0;
 };
 
-// The record of one size in one material.
-struct Combination {
+// One size: cell 0 its designation, cell k the value of information column k (the reader gives it as many
+// cells as the family has information columns).
+using SizeRow = CellRow;
+
+// The record of one size in one material: always 19 fields.
+class Combination {
+public:
     static constexpr int kKtrAktiv = 0;         // "1" active (offered in the size list), "0" inactive
     static constexpr int kBez = 1;              // designation: size designation " - " material name
     static constexpr int kLieferant = 2;        // supplier
@@ -93,13 +143,37 @@ struct Combination {
     static constexpr int kLlUser = 18;          // user-defined delivery length, mm
     static constexpr int kFieldCount = 19;
 
-    std::array<std::string, kFieldCount> cells;
+    Combination() { fields_.resize(kFieldCount); }
+    // The fields in order; missing ones are empty, more than 19 are ignored.
+    Combination(std::initializer_list<std::string_view> values);
 
-    std::string& operator[](int field) { return cells[static_cast<std::size_t>(field)]; }
-    const std::string& operator[](int field) const { return cells[static_cast<std::size_t>(field)]; }
-    // Sets a field (nothing beyond field 18); a TAB becomes a blank and a line break " | ".
+    // Field `field` ("" outside 0..18).
+    std::string_view operator[](int field) const {
+        return field < 0 ? std::string_view() : fields_[static_cast<std::size_t>(field)];
+    }
+    // Sets a field (nothing outside 0..18); a TAB becomes a blank and a line break " | ".
     void set(std::size_t field, std::string_view text);
+    // Replaces all fields by TAB-joined text, as CellRow::assignJoined does with 19 cells.
+    void assignJoined(std::string_view joined) { fields_.assignJoined(joined, kFieldCount); }
+    // A combination made from TAB-joined text, as assignJoined() makes it (one allocation).
+    static Combination joinedFrom(std::string_view joined) {
+        Combination combination(Unfilled{});
+        combination.assignJoined(joined);
+        return combination;
+    }
+    // The 19 fields joined by TAB.
+    std::string_view joined() const { return fields_.joined(); }
+
+    CellRow::const_iterator begin() const { return fields_.begin(); }
+    CellRow::const_iterator end() const { return fields_.end(); }
+
     bool operator==(const Combination&) const = default;
+
+private:
+    struct Unfilled {};
+    explicit Combination(Unfilled) {}
+
+    CellRow fields_;
 };
 
 struct FamilyRecord {

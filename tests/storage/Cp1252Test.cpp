@@ -12,6 +12,10 @@ TEST(Cp1252, DecodesUmlautsAndSpecialSigns) {
     EXPECT_EQ(cp1252ToUtf8(bytes), "Maß × 5 €");
     EXPECT_EQ(utf8ToCp1252("Maß × 5 €"), bytes);
     EXPECT_EQ(cp1252ToUtf8("\xB5m \xB2 \xB3 \xB0"), "µm ² ³ °");
+    // Appending keeps what the string held; long ASCII runs on both sides of the encoded characters.
+    std::string out = "vorher ";
+    appendCp1252AsUtf8("Breitflanschtr\xE4ger HEB 100 \x96 S235JR nach Ma\xDF", out);
+    EXPECT_EQ(out, "vorher Breitflanschträger HEB 100 – S235JR nach Maß");
 }
 
 TEST(Cp1252, EveryByteSurvivesARoundTrip) {

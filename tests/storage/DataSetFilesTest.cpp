@@ -68,7 +68,7 @@ TEST(DataSet, SaveReadsBackTheNormalisedCells) {
     TempDir dir;
     DataSet set(dir.path());
     set.families(7).push_back(test::makeFamily(1, 1, 1, 1));
-    set.families(7)[0].combinations[0][Combination::kBasicpriceunitNr] = "0";
+    set.families(7)[0].combinations[0].set(Combination::kBasicpriceunitNr, "0");
     ScriptedAsker asker;
     ASSERT_TRUE(set.saveCategory(7, asker));
     EXPECT_EQ(set.families(7)[0].combinations[0][Combination::kBasicpriceunitNr], "6");

@@ -89,7 +89,7 @@ int columnWithSymbol(const FamilyRecord& family, std::string_view symbol) {
 double value(const FamilyRecord& family, std::size_t size, int column) {
     EXPECT_GE(column, 0) << family.designation;
     if (column < 0) return 0.0;
-    return number(family.sizes[size].cells[static_cast<std::size_t>(column)]);
+    return number(family.sizes[size][static_cast<std::size_t>(column)]);
 }
 
 double value(const FamilyRecord& family, std::size_t size, std::string_view code) {
@@ -142,13 +142,13 @@ TEST(DefaultDataTest, EveryFamilyIsCompleteAndEveryCombinationOffered) {
 
             std::set<std::string> designations;
             for (const storage::SizeRow& size : family.sizes) {
-                EXPECT_EQ(size.cells.size(), family.infoColumns.size()) << size.cells[0];
-                EXPECT_TRUE(designations.insert(size.cells[0]).second) << "twice: " << size.cells[0];
+                EXPECT_EQ(size.size(), family.infoColumns.size()) << size[0];
+                EXPECT_TRUE(designations.insert(std::string(size[0])).second) << "twice: " << size[0];
             }
             for (std::size_t s = 0; s < family.sizes.size(); ++s)
                 for (std::size_t m = 0; m < family.materials.size(); ++m) {
                     const Combination& c = *family.combination(s, m);
-                    const std::string& size = family.sizes[s].cells[0];
+                    const std::string size(family.sizes[s][0]);
                     EXPECT_EQ(c[Combination::kKtrAktiv], "1") << size;
                     EXPECT_GT(number(c[Combination::kKgm]), 0.0) << size;
                     EXPECT_EQ(c[Combination::kBez],
@@ -202,7 +202,7 @@ TEST(DefaultDataTest, StandardSheetMassIsThicknessTimesDensity) {
             for (std::size_t m = 0; m < family.materials.size(); ++m)
                 EXPECT_NEAR(kgm(family, s, m), value(family, s, thickness) * number(family.materials[m][2]),
                             1e-9)
-                    << family.sizes[s].cells[0] << " " << family.materials[m][0];
+                    << family.sizes[s][0] << " " << family.materials[m][0];
     }
 }
 
@@ -216,7 +216,7 @@ TEST(DefaultDataTest, PerforatedSheetMassAllowsForTheOpenArea) {
         const int hole =
             std::string_view(pattern) == "Rv" ? columnOf(*family, "18") : columnOf(*family, "30");
         for (std::size_t s = 0; s < family->sizes.size(); ++s) {
-            SCOPED_TRACE(family->sizes[s].cells[0]);
+            SCOPED_TRACE(family->sizes[s][0]);
             const double p = value(*family, s, pitch);
             const double h = value(*family, s, hole);
             // One hole per cell of the pattern: a 60° staggered round-hole pattern repeats on a rhombus of
@@ -239,7 +239,7 @@ TEST(DefaultDataTest, ExampleProfilesMatchTheirSharpEdgedSections) {
     ASSERT_EQ(families.size(), 2u);
     for (const FamilyRecord& family : families) {
         for (std::size_t s = 0; s < family.sizes.size(); ++s) {
-            SCOPED_TRACE(family.sizes[s].cells[0]);
+            SCOPED_TRACE(family.sizes[s][0]);
             test::PolygonSection section;
             double offsetOfCentroid = 0.0; // the tabulated centroid distance, mm
             if (family.shortDesignation == "L") {
@@ -285,7 +285,7 @@ TEST(DefaultDataTest, PartMassesLieWithinTheirSolidBounds) {
     const FamilyRecord* nuts = familyWithShort(families, "DIN 934");
     ASSERT_NE(nuts, nullptr);
     for (std::size_t s = 0; s < nuts->sizes.size(); ++s) {
-        SCOPED_TRACE(nuts->sizes[s].cells[0]);
+        SCOPED_TRACE(nuts->sizes[s][0]);
         const double d = value(*nuts, s, "18"), sw = value(*nuts, s, "34"), m = value(*nuts, s, "13");
         const double mass = kgm(*nuts, s, 0);
         EXPECT_LT(mass, hexagon(sw) * m * steel);
@@ -301,7 +301,7 @@ TEST(DefaultDataTest, PartMassesLieWithinTheirSolidBounds) {
     ASSERT_NE(screws, nullptr);
     const int length = columnWithSymbol(*screws, "l"), head = columnWithSymbol(*screws, "k");
     for (std::size_t s = 0; s < screws->sizes.size(); ++s) {
-        SCOPED_TRACE(screws->sizes[s].cells[0]);
+        SCOPED_TRACE(screws->sizes[s][0]);
         const double d = value(*screws, s, "18"), l = value(*screws, s, length);
         const double sw = value(*screws, s, "34"), k = value(*screws, s, head);
         const double mass = kgm(*screws, s, 0);
@@ -314,7 +314,7 @@ TEST(DefaultDataTest, PartMassesLieWithinTheirSolidBounds) {
     ASSERT_NE(washers, nullptr);
     const int inner = columnWithSymbol(*washers, "d1"), outer = columnWithSymbol(*washers, "d2");
     for (std::size_t s = 0; s < washers->sizes.size(); ++s) {
-        SCOPED_TRACE(washers->sizes[s].cells[0]);
+        SCOPED_TRACE(washers->sizes[s][0]);
         test::PolygonSection annulus;
         annulus.addSolid(test::circle(0, 0, value(*washers, s, outer) / 2))
             .addHole(test::circle(0, 0, value(*washers, s, inner) / 2));

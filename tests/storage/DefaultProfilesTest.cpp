@@ -78,13 +78,13 @@ int columnIndex(const FamilyRecord& family, const std::string& code, const std::
     return -1;
 }
 
-int decimalsOf(const std::string& text) {
+int decimalsOf(std::string_view text) {
     const auto dot = text.find('.');
     return dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
 }
 
 // The cell must be `exact` rounded to the number of decimals the cell is written with.
-::testing::AssertionResult matchesToStatedDecimals(const std::string& cell, double exact) {
+::testing::AssertionResult matchesToStatedDecimals(std::string_view cell, double exact) {
     const double written = units::readNumber(cell);
     const double halfUnit = 0.5 * std::pow(10.0, -decimalsOf(cell));
     const double tolerance = halfUnit * (1.0 + 1e-9) + 1e-12 * std::abs(exact);
@@ -117,7 +117,7 @@ public:
         const int k = columnIndex(family_, code, symbol);
         EXPECT_GE(k, 1) << family_.shortDesignation << ": no column with code " << code << " " << symbol;
         if (k < 1) return 0.0;
-        return units::readNumber(family_.sizes[size_].cells[static_cast<std::size_t>(k)]);
+        return units::readNumber(family_.sizes[size_][static_cast<std::size_t>(k)]);
     }
 
 private:
@@ -250,12 +250,12 @@ TEST(DefaultProfilesTest, EveryFamilyIsConsistentAndEveryCombinationActiveWithAM
         std::set<std::string> sizeNames;
         for (std::size_t s = 0; s < family.sizes.size(); ++s) {
             const storage::SizeRow& size = family.sizes[s];
-            ASSERT_EQ(size.cells.size(), family.infoColumns.size()) << s;
-            const std::string& name = size.cells[0];
+            ASSERT_EQ(size.size(), family.infoColumns.size()) << s;
+            const std::string name(size[0]);
             EXPECT_TRUE(sizeNames.insert(name).second) << "duplicate size " << name;
             EXPECT_EQ(name.rfind(family.shortDesignation + " ", 0), 0u) << name;
-            for (std::size_t k = 1; k < size.cells.size(); ++k) {
-                EXPECT_GT(units::readNumber(size.cells[k]), 0.0) << name << " column " << k;
+            for (std::size_t k = 1; k < size.size(); ++k) {
+                EXPECT_GT(units::readNumber(size[k]), 0.0) << name << " column " << k;
             }
             for (std::size_t m = 0; m < family.materials.size(); ++m) {
                 const Combination& c = *family.combination(s, m);
@@ -278,15 +278,13 @@ TEST(DefaultProfilesTest, MassPerMetreIsTheStatedAreaTimesEachDensity) {
         const int areaColumn = columnIndex(family, "11");
         if (areaColumn < 1) continue;
         for (std::size_t s = 0; s < family.sizes.size(); ++s) {
-            const double areaCm2 =
-                units::readNumber(family.sizes[s].cells[static_cast<std::size_t>(areaColumn)]);
+            const double areaCm2 = units::readNumber(family.sizes[s][static_cast<std::size_t>(areaColumn)]);
             for (std::size_t m = 0; m < family.materials.size(); ++m) {
                 const Combination& c = *family.combination(s, m);
                 const double rho = units::readNumber(family.materials[m][MaterialRecord::kRho]);
                 // The area cell is itself rounded: its rounding carries into the mass.
                 const double areaHalfUnit =
-                    0.5 *
-                    std::pow(10.0, -decimalsOf(family.sizes[s].cells[static_cast<std::size_t>(areaColumn)]));
+                    0.5 * std::pow(10.0, -decimalsOf(family.sizes[s][static_cast<std::size_t>(areaColumn)]));
                 const double mass = units::readNumber(c[Combination::kKgm]);
                 const double massHalfUnit = 0.5 * std::pow(10.0, -decimalsOf(c[Combination::kKgm]));
                 EXPECT_NEAR(mass, areaCm2 * rho / 10.0, areaHalfUnit * rho / 10.0 + massHalfUnit + 1e-9)
@@ -324,7 +322,7 @@ TEST(DefaultProfilesTest, AreaSurfaceAndMassFollowFromTheDimensions) {
         ASSERT_GE(areaColumn, 1) << fc.shortDesignation;
         ASSERT_GE(surfaceColumn, 1) << fc.shortDesignation;
         for (std::size_t s = 0; s < family->sizes.size(); ++s) {
-            const std::vector<std::string>& cells = family->sizes[s].cells;
+            const storage::SizeRow& cells = family->sizes[s];
             SCOPED_TRACE(cells[0]);
             const AreaAndSurface exact = fc.formula(SizeValues(*family, s));
             const double areaCm2 = exact.areaMm2 / 100.0;
@@ -360,13 +358,13 @@ double roundedRectangleMoment(double width, double height, double r) {
 TEST(DefaultProfilesTest, RectangularHollowSectionMomentsBelongToTheirAxes) {
     const FamilyRecord* family = familyByShortDesignation("RHS");
     ASSERT_NE(family, nullptr);
-    const auto near = [](const std::string& cell, double exact) {
+    const auto near = [](std::string_view cell, double exact) {
         const double halfUnit = 0.5 * std::pow(10.0, -decimalsOf(cell));
         return std::abs(units::readNumber(cell) - exact) <= halfUnit + 1e-5 * std::abs(exact);
     };
     for (std::size_t s = 0; s < family->sizes.size(); ++s) {
         const SizeValues v(*family, s);
-        const std::vector<std::string>& cells = family->sizes[s].cells;
+        const storage::SizeRow& cells = family->sizes[s];
         SCOPED_TRACE(cells[0]);
         const double h = v("13"), b = v("14"), t = v("15"), ro = v("31"), ri = v("17");
         const double iy =
@@ -400,7 +398,7 @@ TEST(DefaultProfilesTest, ChannelAreasAgreeWithTheSlopedFlangeOutline) {
     ASSERT_GE(surfaceColumn, 1);
     for (std::size_t s = 0; s < family->sizes.size(); ++s) {
         const SizeValues v(*family, s);
-        const std::vector<std::string>& cells = family->sizes[s].cells;
+        const storage::SizeRow& cells = family->sizes[s];
         SCOPED_TRACE(cells[0]);
         const double h = v("13"), b = v("14"), web = v("15"), t = v("16"), r1 = v("17"), r2 = v("31");
         const double slope = h <= 300.0 ? 0.08 : 0.05;

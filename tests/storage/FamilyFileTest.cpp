@@ -89,7 +89,7 @@ TEST(FamilyFile, ReadsEveryPartOfABlockByPosition) {
     EXPECT_EQ(f.infoColumns[0], (storage::InfoColumn{"0", "Bez", "-", "-"}));
     EXPECT_EQ(f.infoColumns[1], (storage::InfoColumn{"11", "Querschnitt", "Aq", "cm²"}));
     ASSERT_EQ(f.sizes.size(), 2u);
-    EXPECT_EQ(f.sizes[1].cells, (std::vector<std::string>{"R 30", "7.07", "30"}));
+    EXPECT_EQ(f.sizes[1], (storage::SizeRow{"R 30", "7.07", "30"}));
     EXPECT_TRUE(f.drawingPath.empty());
 }
 
@@ -176,7 +176,7 @@ TEST(FamilyFile, CountsAreTheTextAfterTheLastTabWhateverStandsBefore) {
     EXPECT_EQ(families[0].materials[0][7], ""); // a short line: the missing cells are empty
     ASSERT_EQ(families[0].sizes.size(), 2u);
     EXPECT_EQ((*families[0].combination(1, 0))[Combination::kBez], "A2");
-    EXPECT_EQ(families[0].sizes[1].cells, std::vector<std::string>{"S2"});
+    EXPECT_EQ(families[0].sizes[1], storage::SizeRow{"S2"});
     // A header without TAB reads as a count of 0.
     EXPECT_TRUE(storage::parseFamilyFile("KTR070-SProfile\r\n" + minimalBlock(1), 2, families, asker));
     EXPECT_TRUE(families.empty());
@@ -228,9 +228,9 @@ TEST(FamilyFile, WriterNormalisesPriceUnitRemarksAndFlagPerCategory) {
         SCOPED_TRACE("category " + std::to_string(c.category));
         FamilyRecord family = test::makeFamily(1, 1, 1, 1);
         Combination& combination = family.combinations[0];
-        combination[Combination::kBasicpriceunitNr] = "0";
-        combination[Combination::kBem] = "0";
-        combination[Combination::kPcoAktiv] = "";
+        combination.set(Combination::kBasicpriceunitNr, "0");
+        combination.set(Combination::kBem, "0");
+        combination.set(Combination::kPcoAktiv, "");
         const std::string bytes = storage::familyFileBytes(c.category, {family});
         const auto start = bytes.find("-Typ\t1\r\n") + 8;
         const auto cells = splitTabs(bytes.substr(start, bytes.find("\r\n", start) - start));
@@ -239,8 +239,8 @@ TEST(FamilyFile, WriterNormalisesPriceUnitRemarksAndFlagPerCategory) {
         EXPECT_EQ(cells[Combination::kBem], c.bem);
         EXPECT_EQ(cells[Combination::kPcoAktiv], c.pco);
         // Other price units and remarks are written as held.
-        combination[Combination::kBasicpriceunitNr] = "00";
-        combination[Combination::kBem] = "0 ";
+        combination.set(Combination::kBasicpriceunitNr, "00");
+        combination.set(Combination::kBem, "0 ");
         const std::string other = storage::familyFileBytes(c.category, {family});
         EXPECT_NE(other.find("\t00\t"), std::string::npos);
         EXPECT_NE(other.find("\t0 \t"), std::string::npos);
@@ -252,8 +252,8 @@ TEST(FamilyFile, CellsAreWrittenAsHeldWithoutBreakingTheLayout) {
     family.designation = "Profil\tmit TAB";     // a whole line keeps its TAB
     family.shortDesignation = "zwei\r\nZeilen"; // but cannot become two lines
     family.materials[0][1] = "";                // empty cells stay empty in family files
-    family.combinations[0][Combination::kErp] = "a\tb";
-    family.sizes[0].cells[1] = "x\ny";
+    family.combinations[0].set(Combination::kErp, "a\tb");
+    family.sizes[0].set(1, "x\ny");
     const std::string bytes = storage::familyFileBytes(5, {family});
     EXPECT_NE(bytes.find("\r\nProfil\tmit TAB\r\nzwei | Zeilen\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("M1\tWerkstoff 1\t\t7.81\t"), std::string::npos);
@@ -264,7 +264,7 @@ TEST(FamilyFile, CellsAreWrittenAsHeldWithoutBreakingTheLayout) {
     ASSERT_TRUE(storage::parseFamilyFile(bytes, 5, read, asker));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].designation, "Profil\tmit TAB");
-    EXPECT_EQ(read[0].sizes[0].cells[1], "x | y");
+    EXPECT_EQ(read[0].sizes[0][1], "x | y");
 }
 
 TEST(FamilyFile, RowSettersKeepCellsOnOneLine) {
@@ -274,9 +274,72 @@ TEST(FamilyFile, RowSettersKeepCellsOnOneLine) {
     EXPECT_EQ(combination[Combination::kBem], "erste | zweite Zeile");
     storage::SizeRow size{"HEA 100", "96"};
     size.set(3, "x\ny");
-    EXPECT_EQ(size.cells, (std::vector<std::string>{"HEA 100", "96", "", "x | y"}));
+    EXPECT_EQ(size, (storage::SizeRow{"HEA 100", "96", "", "x | y"}));
     EXPECT_EQ(size[0], "HEA 100");
     EXPECT_EQ(size[9], "");
+}
+
+// The cells of a row as a list, through the row's iterator.
+std::vector<std::string> cellsOf(const storage::CellRow& row) {
+    return {row.begin(), row.end()};
+}
+
+TEST(FamilyFile, CellRowsKeepTheirCellCountThroughEveryChange) {
+    using storage::CellRow;
+    using List = std::vector<std::string>;
+    // No cell and one empty cell are different rows.
+    EXPECT_NE(CellRow{}, CellRow{""});
+    EXPECT_EQ(cellsOf(CellRow{}), List{});
+    EXPECT_EQ(cellsOf(CellRow{""}), List{""});
+
+    struct Case {
+        const char* name;
+        std::string joined;
+        std::size_t count;
+        List cells;
+    };
+    const Case cases[] = {
+        {"exact", "a\tb\tc", 3, {"a", "b", "c"}},
+        {"cells beyond the count dropped", "a\tb\tc\td", 2, {"a", "b"}},
+        {"missing cells empty", "a", 3, {"a", "", ""}},
+        {"empty cells kept", "\t\tc", 3, {"", "", "c"}},
+        {"line breaks inside cells", "a\r\nb\tc\rd\ne", 2, {"a | b", "c | d | e"}},
+        {"no cells", "a\tb", 0, {}},
+        {"empty text, one cell", "", 1, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellRow row{"old", "cells"};
+        row.assignJoined(c.joined, c.count);
+        EXPECT_EQ(row.size(), c.count);
+        EXPECT_EQ(cellsOf(row), c.cells);
+        for (std::size_t k = 0; k < c.cells.size(); ++k)
+            EXPECT_EQ(row[k], c.cells[k]);
+        EXPECT_EQ(row[c.count], "");
+    }
+
+    CellRow row{"a", "b", "c"};
+    row.set(1, "");
+    row.set(0, "first");
+    EXPECT_EQ(cellsOf(row), (List{"first", "", "c"}));
+    row.resize(5);
+    EXPECT_EQ(cellsOf(row), (List{"first", "", "c", "", ""}));
+    row.resize(2);
+    EXPECT_EQ(cellsOf(row), (List{"first", ""}));
+    EXPECT_EQ(row.joined(), "first\t");
+    row.resize(0);
+    EXPECT_TRUE(row.empty());
+    row.resize(1);
+    EXPECT_EQ(cellsOf(row), List{""});
+
+    // A combination always has its 19 fields.
+    Combination combination{"1", "HEA 100 - S235"};
+    EXPECT_EQ(std::distance(combination.begin(), combination.end()), Combination::kFieldCount);
+    EXPECT_EQ(combination[Combination::kBez], "HEA 100 - S235");
+    EXPECT_EQ(combination[Combination::kLlUser], "");
+    combination.assignJoined("1\tx\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tbeyond");
+    EXPECT_EQ(combination[Combination::kBez], "x");
+    EXPECT_EQ(std::distance(combination.begin(), combination.end()), Combination::kFieldCount);
 }
 
 struct MalformedCase {

@@ -35,34 +35,22 @@ inline storage::FamilyRecord makeFamily(int id, int materials, int sizes, int co
         family.infoColumns.push_back({std::to_string(10 + c), "Spalte " + std::to_string(c),
                                       "s" + std::to_string(c), c % 2 ? "mm" : "cm²"});
     for (int s = 0; s < sizes; ++s) {
+        const std::string sizeName = family.shortDesignation + " " + std::to_string(s + 1);
         storage::SizeRow row;
-        row.cells.push_back(family.shortDesignation + " " + std::to_string(s + 1));
+        row.set(0, sizeName);
         for (int c = 1; c < columns; ++c)
-            row.cells.push_back(std::to_string(s + 1) + "." + std::to_string(c));
+            row.set(static_cast<std::size_t>(c), std::to_string(s + 1) + "." + std::to_string(c));
         family.sizes.push_back(std::move(row));
         for (int m = 0; m < materials; ++m) {
-            Combination combination;
             const std::string where = std::to_string(s + 1) + "/" + std::to_string(m + 1);
-            combination.cells = {"1",
-                                 family.sizes.back().cells[0] + " - Werkstoff " + std::to_string(m + 1),
-                                 "Lieferant " + where,
-                                 "ERP-" + where,
-                                 "12.5",
-                                 "2",
-                                 "1." + std::to_string(s + 1),
-                                 "1.6",
-                                 "6000",
-                                 "3",
-                                 "5",
-                                 "20",
-                                 "0.5",
-                                 "Bem " + where,
-                                 "0",
-                                 "14.12.2026",
-                                 (s + m) % 2 ? "1" : "",
-                                 "10110",
-                                 ""};
-            family.combinations.push_back(std::move(combination));
+            const std::string bez = sizeName + " - Werkstoff " + std::to_string(m + 1);
+            const std::string supplier = "Lieferant " + where;
+            const std::string erp = "ERP-" + where;
+            const std::string kgm = "1." + std::to_string(s + 1);
+            const std::string remark = "Bem " + where;
+            family.combinations.push_back(Combination{"1", bez, supplier, erp, "12.5", "2", kgm, "1.6",
+                                                      "6000", "3", "5", "20", "0.5", remark, "0",
+                                                      "14.12.2026", (s + m) % 2 ? "1" : "", "10110", ""});
         }
     }
     return family;
