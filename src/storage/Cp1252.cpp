@@ -1,5 +1,7 @@
 #include "storage/Cp1252.h"
 
+#include "storage/WordScan.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -22,22 +24,12 @@ int encodeCodePoint(char32_t cp) {
     return -1;
 }
 
-// Length of the ASCII run starting at p (bytes below 0x80), checked eight bytes at a time.
-std::size_t asciiRun(const unsigned char* p, const unsigned char* end) {
-    const unsigned char* start = p;
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (word & 0x8080808080808080ull) break;
-        p += 8;
-    }
-    while (p < end && *p < 0x80)
-        ++p;
-    return static_cast<std::size_t>(p - start);
-}
-
 std::size_t utf8Length(char32_t cp) {
     return cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+}
+
+std::size_t asciiRun(const unsigned char* p, const unsigned char* end) {
+    return asciiRunLength(reinterpret_cast<const char*>(p), reinterpret_cast<const char*>(end));
 }
 
 } // namespace
@@ -124,10 +116,10 @@ void appendUtf8AsCp1252(std::string_view text, std::string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
-        const unsigned char* run = p;
-        while (p < end && *p < 0x80)
-            ++p;
-        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        // ASCII runs (most of any table text) are found eight bytes at a time and copied in one piece.
+        const std::size_t run = asciiRun(p, end);
+        out.append(reinterpret_cast<const char*>(p), run);
+        p += run;
         if (p == end) break;
         const unsigned char lead = *p;
         std::size_t length = 0;

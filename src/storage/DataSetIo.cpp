@@ -3,6 +3,7 @@
 #include "app/Message.h"
 #include "storage/Cp1252.h"
 #include "storage/SafeFile.h"
+#include "storage/WordScan.h"
 #include "units/NumberText.h"
 
 #include <algorithm>
@@ -15,19 +16,12 @@ namespace ponderix::storage {
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
 // Index of the first CR or LF in d[i, end) (end when there is none). The bytes passed over are OR-ed into
-// `high`, whose high bits then tell whether any of them was a non-ASCII byte. Eight bytes at a time: a
-// word holds a CR or LF when one of its bytes xor-ed with that character is zero.
+// `high`, whose high bits then tell whether any of them was a non-ASCII byte. Eight bytes at a time.
 std::size_t findLineEnd(const char* d, std::size_t i, std::size_t end, std::uint64_t& high) {
     while (end - i >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, d + i, 8);
-        const std::uint64_t cr = word ^ (kOnes * '\r');
-        const std::uint64_t lf = word ^ (kOnes * '\n');
-        if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighBits) break;
+        const std::uint64_t word = loadWord(d + i);
+        if (bytesEqual(word, '\r') | bytesEqual(word, '\n')) break;
         high |= word;
         i += 8;
     }
@@ -37,40 +31,6 @@ std::size_t findLineEnd(const char* d, std::size_t i, std::size_t end, std::uint
         high |= c;
     }
     return end;
-}
-
-// Length of the ASCII run at the start of [p, end), eight bytes at a time.
-std::size_t asciiRunLength(const char* p, const char* end) {
-    const char* const start = p;
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (word & kHighBits) break;
-        p += 8;
-    }
-    while (p < end && static_cast<unsigned char>(*p) < 0x80)
-        ++p;
-    return static_cast<std::size_t>(p - start);
-}
-
-// UTF-8 -> Windows-1252 like appendUtf8AsCp1252, with the ASCII runs between the encoded characters
-// found eight bytes at a time and copied in one piece. Each non-ASCII piece handed to the codec ends
-// before the next byte that is not a continuation byte, which the codec never consumes past, so the
-// result is byte for byte the codec's.
-void appendEncoded(std::string_view text, std::string& out) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const std::size_t run = asciiRunLength(p, end);
-        out.append(p, run);
-        p += run;
-        if (p == end) break;
-        const char* q = p + 1;
-        while (q < end && (static_cast<unsigned char>(*q) & 0xC0) == 0x80)
-            ++q;
-        appendUtf8AsCp1252(std::string_view(p, static_cast<std::size_t>(q - p)), out);
-        p = q;
-    }
 }
 
 } // namespace
@@ -185,19 +145,9 @@ std::size_t splitLineCells(std::string_view line, std::string_view* cells, std::
     };
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: a byte is a TAB when it is zero after xor-ing with TAB. The test is exact
-        // per byte (no carry crosses a byte), so every set bit marks one TAB.
-        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-        for (; n - i >= 8; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            const std::uint64_t x = word ^ (kOnes * '\t');
-            std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-            while (zero) {
-                cellEnds(i + static_cast<std::size_t>(std::countr_zero(zero)) / 8);
-                zero &= zero - 1;
-            }
-        }
+        for (; n - i >= 8; i += 8)
+            for (std::uint64_t tab = bytesEqual(loadWord(p + i), '\t'); tab; tab &= tab - 1)
+                cellEnds(i + static_cast<std::size_t>(std::countr_zero(tab)) / 8);
     }
     for (; i < n; ++i)
         if (p[i] == '\t') cellEnds(i);
@@ -213,24 +163,6 @@ long long readCountAfterLastTab(std::string_view line) {
     if (!(value >= 1.0)) return 0; // also NaN
     if (value > kCap) return static_cast<long long>(kCap);
     return static_cast<long long>(std::floor(value));
-}
-
-bool isAscii(std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t n = bytes.size();
-    std::uint64_t high = 0;
-    while (n >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        high |= word;
-        p += 8;
-        n -= 8;
-    }
-    while (n > 0) {
-        high |= static_cast<unsigned char>(*p++);
-        --n;
-    }
-    return (high & kHighBits) == 0;
 }
 
 void assignDecoded(std::string& out, std::string_view raw, bool rawIsAscii) {
@@ -253,53 +185,6 @@ void TextSink::flush() {
     buffer_.clear();
 }
 
-void appendCell(std::string& out, std::string_view cell, bool keepTabs) {
-    bool structure = false;
-    bool high = false;
-    for (const char ch : cell) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80)
-            high = true;
-        else if (c == '\r' || c == '\n' || (c == '\t' && !keepTabs))
-            structure = true;
-    }
-    if (!structure) {
-        if (high)
-            appendEncoded(cell, out);
-        else
-            out.append(cell);
-        return;
-    }
-    // A TAB would start a new cell and a line break a new line: a blank and " | " take their places.
-    std::string cleaned;
-    cleaned.reserve(cell.size() + 8);
-    if (keepTabs) {
-        for (std::size_t start = 0; start <= cell.size();) { // the TABs stay, each piece is cleaned
-            const std::size_t tab = std::min(cell.find('\t', start), cell.size());
-            appendCellContent(cleaned, cell.substr(start, tab - start));
-            if (tab < cell.size()) cleaned.push_back('\t');
-            start = tab + 1;
-        }
-    } else {
-        appendCellContent(cleaned, cell);
-    }
-    appendUtf8AsCp1252(cleaned, out);
-}
-
-void appendCellContent(std::string& out, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\t') {
-            out.push_back(' ');
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += " | ";
-        } else {
-            out.push_back(c);
-        }
-    }
-}
-
 void TextSink::line(const std::string_view* cells, std::size_t count) {
     // The cells are first joined as they are, straight into the buffer. One pass over the joined text,
     // eight bytes at a time, then tells what it needs: nothing (plain ASCII, the common case), encoding
@@ -318,7 +203,6 @@ void TextSink::line(const std::string_view* cells, std::size_t count) {
         if (!cells[k].empty()) std::memcpy(p, cells[k].data(), cells[k].size());
         p += cells[k].size();
     }
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t kBelowSpace = 0x6060606060606060ull; // 0x20 + 0x60 reaches the high bit
     std::uint64_t high = 0;
     std::uint64_t control = 0; // control bytes other than TAB
@@ -326,10 +210,8 @@ void TextSink::line(const std::string_view* cells, std::size_t count) {
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; length - i >= 8; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, start + i, 8);
-            const std::uint64_t x = word ^ (kOnes * '\t');
-            const std::uint64_t tab = ~(((x & kLow7) + kLow7) | x | kLow7);
+            const std::uint64_t word = loadWord(start + i);
+            const std::uint64_t tab = bytesEqual(word, '\t');
             const std::uint64_t below = ~(((word & kLow7) + kBelowSpace) | word | kLow7);
             high |= word;
             control |= below & ~tab;
@@ -348,7 +230,7 @@ void TextSink::line(const std::string_view* cells, std::size_t count) {
         if (high & kHighBits) {
             scratch_.assign(start, length);
             buffer_.resize(at);
-            appendEncoded(scratch_, buffer_);
+            appendUtf8AsCp1252(scratch_, buffer_);
         }
     } else {
         buffer_.resize(at);

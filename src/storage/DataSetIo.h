@@ -11,7 +11,10 @@
 //
 // Writing: a TextSink collects the encoded file text and hands it to a SafeFileWriter in chunks of about
 // a megabyte (or keeps it all when the caller wants the bytes in memory). appendCell encodes a UTF-8 cell
-// to Windows-1252 and makes sure no cell can break the line structure.
+// to Windows-1252 and makes sure no cell can break the line structure (storage/CellText.h).
+
+#include "storage/CellText.h"
+#include "storage/WordScan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -91,7 +94,6 @@ std::size_t splitLineCells(std::string_view line, std::string_view* cells, std::
 // every capacity, so that the caller's capacity check decides.
 long long readCountAfterLastTab(std::string_view line);
 
-bool isAscii(std::string_view bytes);
 // out = the Windows-1252 text `raw` decoded to UTF-8, reusing out's storage.
 void assignDecoded(std::string& out, std::string_view raw, bool rawIsAscii);
 
@@ -118,12 +120,7 @@ private:
     std::string scratch_; // a line waiting to be encoded
 };
 
-// Appends a UTF-8 cell encoded to Windows-1252. A TAB becomes a blank (unless `keepTabs`: whole-line
-// fields), a line break (CR LF, CR or LF) becomes " | ", the marker of line breaks inside texts.
-void appendCell(std::string& out, std::string_view cell, bool keepTabs = false);
-// Appends a UTF-8 text as cell content in memory: a TAB becomes a blank, a line break " | ".
-void appendCellContent(std::string& out, std::string_view text);
-// The same with leading and trailing blanks removed and "-" for a cell that is then empty.
+// appendCellContent with leading and trailing blanks removed and "-" for a cell that is then empty.
 void appendTrimmedCell(std::string& out, std::string_view cell);
 
 // Writes a file through a SafeFileWriter: `produce` appends the text to the sink. Returns false (with

@@ -3,13 +3,13 @@
 #include "storage/DataSetIo.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
+#include "storage/WordScan.h"
 #include "units/NumberText.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace ponderix::storage {
@@ -382,15 +382,6 @@ bool readPictures(LineReader& lines, std::vector<FamilyRecord>& families, app::A
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-
-// The high bit of every byte of `word` that equals `c` (exact per byte: no carry crosses a byte).
-std::uint64_t bytesEqual(std::uint64_t word, char c) {
-    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
 // Index of the first TAB in text[from, size), size when there is none. Cells are short, so this is
 // searched eight bytes at a time inline rather than with a library call per cell.
 std::size_t nextTab(std::string_view text, std::size_t from) {
@@ -398,12 +389,9 @@ std::size_t nextTab(std::string_view text, std::size_t from) {
     const std::size_t n = text.size();
     std::size_t i = from;
     if constexpr (std::endian::native == std::endian::little) {
-        for (; n - i >= 8; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, d + i, 8);
-            if (const std::uint64_t tab = bytesEqual(word, '\t'))
+        for (; n - i >= 8; i += 8)
+            if (const std::uint64_t tab = bytesEqual(loadWord(d + i), '\t'))
                 return i + static_cast<std::size_t>(std::countr_zero(tab)) / 8;
-        }
     }
     for (; i < n; ++i)
         if (d[i] == '\t') return i;
@@ -488,8 +476,7 @@ void CellRow::assignJoined(std::string_view joined, std::size_t count) {
     bool done = false;
     if constexpr (std::endian::native == std::endian::little) {
         for (; !done && n - i >= 8; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, d + i, 8);
+            const std::uint64_t word = loadWord(d + i);
             std::uint64_t marks = bytesEqual(word, '\t') | bytesEqual(word, '\r') | bytesEqual(word, '\n');
             for (; marks && !done; marks &= marks - 1)
                 done = seen(i + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
@@ -500,12 +487,7 @@ void CellRow::assignJoined(std::string_view joined, std::size_t count) {
     joined = joined.substr(0, end);
     if (lineBreak) {
         text_.clear();
-        for (std::size_t start = 0; start <= joined.size();) {
-            const std::size_t tab = std::min(joined.find('\t', start), joined.size());
-            appendCellContent(text_, joined.substr(start, tab - start));
-            if (tab < joined.size()) text_.push_back('\t');
-            start = tab + 1;
-        }
+        appendJoinedCellsContent(text_, joined);
     } else {
         text_.assign(joined);
     }

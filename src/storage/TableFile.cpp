@@ -1,6 +1,7 @@
 #include "storage/TableFile.h"
 
 #include "app/Message.h"
+#include "storage/CellText.h"
 #include "storage/Cp1252.h"
 #include "storage/SafeFile.h"
 #include "units/NumberText.h"
@@ -22,29 +23,6 @@ void reportUnreadable(app::Asker& asker, TableReadError code) {
                   .lineBreak()
                   .line(2)
                   .text(std::to_string(static_cast<int>(code))));
-}
-
-// True when a cell holds a TAB, CR or LF (one pass, no allocation).
-bool containsLineStructure(std::string_view cell) {
-    for (char c : cell)
-        if (c == '\t' || c == '\r' || c == '\n') return true;
-    return false;
-}
-
-// A cell can hold neither a TAB nor a line break: a TAB becomes a blank and a line break the " | " that
-// marks line breaks inside texts, so a careless caller can never break the line structure.
-void appendCellText(std::string_view cell, std::string& out) {
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        const char c = cell[i];
-        if (c == '\t') {
-            out.push_back(' ');
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n') ++i;
-            out += " | ";
-        } else {
-            out.push_back(c);
-        }
-    }
 }
 
 void reportWrongRow(app::Asker& asker) {
@@ -261,18 +239,10 @@ bool WriteTableFile(const std::filesystem::path& path, const TableFile& table, i
     // Encoded in chunks of about a megabyte: a large table never needs a second copy of itself in memory.
     constexpr std::size_t kChunk = 1u << 20;
     bytes.reserve(kChunk + 4096);
-    std::string cleaned;
     for (int r = 1; r <= rowCount && writer.ok(); ++r) {
         for (int c = 0; c < columnCount; ++c) {
             if (c > 0) bytes.push_back('\t');
-            const std::string_view cell = table.cell(c, r);
-            if (!containsLineStructure(cell)) {
-                appendUtf8AsCp1252(cell, bytes);
-            } else {
-                cleaned.clear();
-                appendCellText(cell, cleaned);
-                appendUtf8AsCp1252(cleaned, bytes);
-            }
+            appendCell(bytes, table.cell(c, r));
         }
         bytes += "\r\n";
         if (bytes.size() >= kChunk) {
