@@ -149,18 +149,9 @@ private:
     std::array<std::string_view, kMaxItems> items_{};
 };
 
-// A whole number by the lenient number rule (fraction dropped), kept within the range of an int.
-int toInteger(std::string_view text) {
-    const double value = units::readNumber(text);
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 // A count of following lines: negative counts read as none.
 long long toCount(std::string_view text) {
-    const int count = toInteger(text);
+    const int count = units::readInteger(text);
     return count > 0 ? count : 0;
 }
 
@@ -219,7 +210,7 @@ void LanguageTexts::parse(std::string_view bytes) {
             for (; read < count && !cursor.atEnd(); ++read) {
                 const Items entry(cursor.next());
                 if (first == kIndexedTable) {
-                    table[toInteger(entry[0])] = entry.text(1);
+                    table[units::readInteger(entry[0])] = entry.text(1);
                 } else if (first + read <= INT_MAX) {
                     table[static_cast<int>(first + read)] = entry.text(1);
                 }
@@ -241,12 +232,12 @@ void LanguageTexts::parse(std::string_view bytes) {
             const long long count = toCount(head[1]);
             for (long long m = 0; m < count && !cursor.atEnd(); ++m) {
                 const Items message(cursor.next());
-                const int number = toInteger(message[0]);
+                const int number = units::readInteger(message[0]);
                 titles_[number] = message.text(1);
                 const long long lines = toCount(message[2]);
                 for (long long k = 0; k < lines && !cursor.atEnd(); ++k) {
                     const Items line(cursor.next());
-                    lines_[{number, toInteger(line[0])}] = line.text(1);
+                    lines_[{number, units::readInteger(line[0])}] = line.text(1);
                 }
             }
             break;

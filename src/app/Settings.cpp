@@ -8,7 +8,6 @@
 
 #include <sodium.h>
 
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -156,15 +155,6 @@ private:
     std::size_t next_ = 0;
 };
 
-// Whole numbers by the lenient number rule, fraction dropped, kept within the range of an int.
-int toInteger(std::string_view text) {
-    const double value = units::readNumber(text);
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 bool toFlag(std::string_view text) {
     return units::readNumber(text) == 1.0;
 }
@@ -175,7 +165,7 @@ const std::string& valueAt(const std::vector<std::string>& values, std::size_t k
 }
 
 void readInteger(LineCursor& cursor, int& target) {
-    if (auto values = cursor.values()) target = toInteger(valueAt(*values, 0));
+    if (auto values = cursor.values()) target = units::readInteger(valueAt(*values, 0));
 }
 
 void readFlag(LineCursor& cursor, bool& target) {
@@ -192,7 +182,7 @@ void readIntegers(LineCursor& cursor, std::array<int, N>& target, std::size_t fi
     auto values = cursor.values();
     if (!values) return;
     for (std::size_t k = 0; k < count && first + k < N; ++k)
-        target[first + k] = toInteger(valueAt(*values, k));
+        target[first + k] = units::readInteger(valueAt(*values, k));
 }
 
 // × (the multiplication sign) stands for a double quote in favourite texts.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace ponderix::units {
@@ -60,6 +61,14 @@ double readNumber(std::string_view text) {
     if (ec != std::errc() || ptr == text.data() + mantissaStart) return 0.0;
     if (!std::isfinite(value)) return 0.0;
     return negative ? -value : value;
+}
+
+int readInteger(std::string_view text) {
+    const double value = readNumber(text);
+    if (!(value == value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
 }
 
 std::string formatNumber(double value) {

@@ -13,6 +13,8 @@ namespace ponderix::units {
 // exponent; reading stops at the first other character. A text without a leading number reads as 0
 // (so "12,5" reads as 12 and "-" as 0). A number beyond the range of a double reads as 0.
 double readNumber(std::string_view text);
+// readNumber as a whole number: the fraction dropped, kept within the range of an int.
+int readInteger(std::string_view text);
 
 // Up to 15 significant digits, "." as decimal separator, no trailing zeros; exponent form ("1E-05",
 // "1E+15") only for very small or very large magnitudes. -0 is written "0".

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <clocale>
 #include <limits>
 #include <string>
@@ -30,6 +32,15 @@ INSTANTIATE_TEST_SUITE_P(Lenient, ReadNumberTest,
                                            ReadCase{"", 0}, ReadCase{"-", 0}, ReadCase{"x12", 0},
                                            ReadCase{".", 0}, ReadCase{"-.", 0}, ReadCase{"nan", 0},
                                            ReadCase{"inf", 0}, ReadCase{"1e999", 0}, ReadCase{"2.0", 2}));
+
+TEST(ReadInteger, DropsTheFractionAndStaysWithinAnInt) {
+    EXPECT_EQ(readInteger("12.9"), 12);
+    EXPECT_EQ(readInteger("-3.7"), -3);
+    EXPECT_EQ(readInteger("7 Zeilen"), 7);
+    EXPECT_EQ(readInteger("x"), 0);
+    EXPECT_EQ(readInteger("1e12"), INT_MAX);
+    EXPECT_EQ(readInteger("-1e12"), INT_MIN);
+}
 
 TEST(FormatNumber, FifteenSignificantDigitsWithPoint) {
     EXPECT_EQ(formatNumber(0.25), "0.25");
