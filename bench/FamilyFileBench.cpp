@@ -4,8 +4,8 @@
 //
 // The steady-state read fills the same family list again, as re-reading a category does; the fresh read
 // builds a new list each time and so also pays for the memory of 480 000 combinations.
-#include "app/Message.h"
 #include "storage/FamilyFile.h"
+#include "support/ScriptedAsker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,13 +28,6 @@ constexpr int kFamilies = 40;
 constexpr int kSizes = 1000;
 constexpr int kMaterials = 12;
 constexpr int kColumns = 30;
-
-class SilentAsker : public ponderix::app::Asker {
-public:
-    ponderix::app::MessageAnswer ask(const ponderix::app::Message&) override {
-        return ponderix::app::MessageAnswer::Ok;
-    }
-};
 
 std::string number(std::mt19937& random, unsigned range, int decimals) {
     std::string text = std::to_string(random() % range);
@@ -127,7 +120,7 @@ void BM_CatCopy(benchmark::State& state) {
 
 void BM_ReadFamilyFile(benchmark::State& state) {
     auto& f = fixture();
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     std::vector<ponderix::storage::FamilyRecord> families;
     ponderix::storage::readFamilyFile(f.file, kCategory, families, asker); // the list exists already
     for (auto _ : state) {
@@ -149,7 +142,7 @@ void returnFreedMemory() {
 
 void BM_ReadFamilyFileFresh(benchmark::State& state) {
     auto& f = fixture();
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     for (auto _ : state) {
         std::vector<ponderix::storage::FamilyRecord> families;
         if (!ponderix::storage::readFamilyFile(f.file, kCategory, families, asker))
@@ -184,7 +177,7 @@ void BM_ReadIntoNewMemory(benchmark::State& state) {
 
 void BM_WriteFamilyFile(benchmark::State& state) {
     auto& f = fixture();
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     std::vector<ponderix::storage::FamilyRecord> families;
     ponderix::storage::readFamilyFile(f.file, kCategory, families, asker);
     const fs::path target = f.folder / "written.rdb";

@@ -2,19 +2,13 @@
 // the window and running its start-up order, offscreen. Reported in milliseconds per start.
 #include "app/Platform.h"
 #include "app/forms/frm_KTR_Main.h"
+#include "support/ScriptedAsker.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentAsker : public ponderix::app::Asker {
-public:
-    ponderix::app::MessageAnswer ask(const ponderix::app::Message&) override {
-        return ponderix::app::MessageAnswer::Ok;
-    }
-};
 
 const std::filesystem::path kProgramFolder = std::filesystem::path(PONDERIX_BINARY_DIR) / "data";
 
@@ -23,7 +17,7 @@ void BM_StartUp(benchmark::State& state) {
     ponderix::app::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     platform.documents = home.path().toStdString();
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     {
         // The first start imports the default data; it is not measured.
         ponderix::forms::frm_KTR_Main first(platform, kProgramFolder, &asker);

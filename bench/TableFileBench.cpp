@@ -1,7 +1,7 @@
 // Throughput of the generic table reader and writer on a generated 50 MB table, next to copying the same
 // bytes with cat (the floor any reader is measured against). Reported as bytes per second.
-#include "app/Message.h"
 #include "storage/TableFile.h"
+#include "support/ScriptedAsker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,13 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentAsker : public ponderix::app::Asker {
-public:
-    ponderix::app::MessageAnswer ask(const ponderix::app::Message&) override {
-        return ponderix::app::MessageAnswer::Ok;
-    }
-};
 
 struct Fixture {
     fs::path folder;
@@ -73,7 +66,7 @@ void BM_CatCopy(benchmark::State& state) {
 
 void BM_ReadTableFile(benchmark::State& state) {
     auto& f = fixture();
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     ponderix::storage::TableFile table;
     for (auto _ : state) {
         if (!ponderix::storage::ReadTableFile(f.table, '\t', table, asker))
@@ -85,7 +78,7 @@ void BM_ReadTableFile(benchmark::State& state) {
 
 void BM_WriteTableFile(benchmark::State& state) {
     auto& f = fixture();
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     ponderix::storage::TableFile table;
     ponderix::storage::ReadTableFile(f.table, '\t', table, asker);
     const int rows = table.rowCount();

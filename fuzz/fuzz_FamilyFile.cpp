@@ -3,25 +3,15 @@
 // of bounds, never more families or larger families than the capacities, and what was read writes back to
 // bytes that read again silently and write again to the same bytes. The chunked file reader must split the
 // bytes into the same lines as the reader over memory, wherever its chunks end.
-#include "app/Message.h"
 #include "storage/DataSetIo.h"
 #include "storage/FamilyFile.h"
+#include "support/ScriptedAsker.h"
 
 #include <cstdint>
 #include <sstream>
 #include <string_view>
 
 namespace {
-
-class CountingAsker : public ponderix::app::Asker {
-public:
-    ponderix::app::MessageAnswer ask(const ponderix::app::Message& message) override {
-        ++count;
-        if (message.number() != 128) __builtin_trap(); // bytes in memory are never "missing"
-        return ponderix::app::MessageAnswer::Ok;
-    }
-    int count = 0;
-};
 
 void checkChunkedLines(std::string_view bytes, std::size_t chunk) {
     std::istringstream in{std::string(bytes)};
@@ -47,10 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr int kCategories[] = {2, 3, 5, 6, 7};
     {
         const int category = kCategories[size % 5];
-        CountingAsker asker;
+        ponderix::test::ScriptedAsker asker;
         std::vector<FamilyRecord> families;
         const bool complete = parseFamilyFile(bytes, category, families, asker);
-        if (complete != (asker.count == 0) || asker.count > 1) __builtin_trap();
+        // At most one message, message 128, exactly when the read stopped early.
+        if (complete != asker.messages().empty() || (!complete && asker.numbers() != std::vector<int>{128}))
+            __builtin_trap();
         if (families.size() > static_cast<std::size_t>(familyCapacity(category))) __builtin_trap();
         for (const FamilyRecord& family : families) {
             if (family.materials.size() > std::size_t{kMaxFamilyMaterials} ||
@@ -63,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::string written = familyFileBytes(category, families);
         if (written.empty()) __builtin_trap(); // what the reader accepted, the writer writes
-        CountingAsker again;
+        ponderix::test::ScriptedAsker again;
         std::vector<FamilyRecord> reread;
-        if (!parseFamilyFile(written, category, reread, again) || reread.size() != families.size())
+        if (!parseFamilyFile(written, category, reread, again) || !again.messages().empty() ||
+            reread.size() != families.size())
             __builtin_trap();
         if (familyFileBytes(category, reread) != written) __builtin_trap();
     }

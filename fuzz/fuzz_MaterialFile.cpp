@@ -1,25 +1,16 @@
 // Any bytes as a material table: no crash, no read out of bounds, at most one material per line, and
 // writing and reading settle after two rounds (an empty modulus is written as "-", which reads as "0").
-#include "app/Message.h"
 #include "storage/MaterialFile.h"
+#include "support/ScriptedAsker.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
-namespace {
-class SilentAsker : public ponderix::app::Asker {
-public:
-    ponderix::app::MessageAnswer ask(const ponderix::app::Message&) override {
-        __builtin_trap(); // bytes in memory are always readable
-    }
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ponderix::storage;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     std::vector<MaterialRecord> table;
     parseMaterialTable(bytes, table, asker);
     const auto lineEnds = static_cast<std::size_t>(
@@ -37,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (round == 1 && again != written) __builtin_trap();
         written = again;
     }
+    if (!asker.messages().empty()) __builtin_trap(); // bytes in memory are always readable
     return 0;
 }

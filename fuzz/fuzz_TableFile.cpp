@@ -1,25 +1,16 @@
 // Any bytes, read as a numbered table and as a parts-list path, must neither crash nor read out of bounds,
 // and an accepted table must write back to bytes that read to the same cells.
-#include "app/Message.h"
 #include "storage/TableFile.h"
+#include "support/ScriptedAsker.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-namespace {
-class SilentAsker : public ponderix::app::Asker {
-public:
-    ponderix::app::MessageAnswer ask(const ponderix::app::Message&) override {
-        return ponderix::app::MessageAnswer::Ok;
-    }
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ponderix;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    SilentAsker asker;
+    ponderix::test::ScriptedAsker asker;
     storage::TableFile table;
     if (storage::ParseTableBytes(bytes, "fuzz.rdb", '\t', table, asker)) {
         const int rows = table.rowCount();

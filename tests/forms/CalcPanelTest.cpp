@@ -8,6 +8,7 @@
 #include "app/Platform.h"
 #include "app/Workspace.h"
 #include "engine/EntrySetup.h"
+#include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 #include "units/NumberText.h"
 #include "widgets/EntryBox.h"
@@ -30,20 +31,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Records every message and answers OK.
-class RecordingAsker : public app::Asker {
-public:
-    app::MessageAnswer ask(const app::Message& message) override {
-        numbers.push_back(message.number());
-        return app::MessageAnswer::Ok;
-    }
-    std::vector<int> numbers;
-};
-
 // A workspace on a copy of the installation tree and a fresh user folder, started as the program does.
 struct Started {
     test::TempDir folder;
     app::FixedPlatform platform;
-    RecordingAsker asker;
+    test::ScriptedAsker asker;
     std::unique_ptr<app::Workspace> ws;
 
     Started() {
@@ -59,7 +51,7 @@ struct Started {
         ws->readMaterials(asker);
         ws->loadLanguageTables(asker);
         ws->readFamilies(asker);
-        asker.numbers.clear();
+        asker.clearMessages();
     }
 };
 
@@ -216,7 +208,7 @@ void CalcPanelTest::impossibleTubeClearsAndFocusesTheOffendingEntry() {
     type(entry(3), "1000");
     type(box("sevText_Rho"), "7.85");
     calculateAndWait();
-    QCOMPARE(started->asker.numbers, std::vector<int>{105});
+    QCOMPARE(started->asker.numbers(), std::vector<int>{105});
     QCOMPARE(entry(1)->text(), QStringLiteral("0"));
     QTRY_VERIFY(entry(1)->field()->hasFocus());
     QCOMPARE(started->ws->calc.currentEntries()[1], 0.0);
@@ -225,7 +217,7 @@ void CalcPanelTest::impossibleTubeClearsAndFocusesTheOffendingEntry() {
     // corrected, the tube calculates and its wall thickness appears
     type(entry(1), "40");
     calculateAndWait();
-    QCOMPARE(started->asker.numbers.size(), std::size_t{1});
+    QCOMPARE(started->asker.numbers().size(), std::size_t{1});
     QCOMPARE(number(entry(2)->text()), 5.0);
     QVERIFY(number(box("sevText_MResult_0")->text()) > 0.0);
 }

@@ -5,6 +5,7 @@
 #include "app/forms/CalcPanel.h"
 #include "app/forms/SingleInstance.h"
 #include "app/forms/frm_KTR_Main.h"
+#include "support/ScriptedAsker.h"
 #include "widgets/KeyedBars.h"
 
 #include <QAction>
@@ -19,15 +20,6 @@
 using namespace ponderix;
 
 namespace {
-
-class RecordingAsker : public app::Asker {
-public:
-    app::MessageAnswer ask(const app::Message& message) override {
-        numbers.push_back(message.number());
-        return app::MessageAnswer::Ok;
-    }
-    std::vector<int> numbers;
-};
 
 const std::filesystem::path kProgramFolder = std::filesystem::path(PONDERIX_BINARY_DIR) / "data";
 
@@ -49,13 +41,13 @@ void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
     app::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     platform.documents = home.path().toStdString();
-    RecordingAsker asker;
+    test::ScriptedAsker asker;
     forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
     QVERIFY(window.prepare({}));
     window.afterShow();
     QCOMPARE(window.workspace().settings.runs, 1);
     QVERIFY(std::filesystem::exists(window.workspace().dataFolder() / "material.rdb"));
-    QCOMPARE(asker.numbers, std::vector<int>{137});
+    QCOMPARE(asker.numbers(), std::vector<int>{137});
     QCOMPARE(window.windowTitle(), QStringLiteral("Ponderix professional"));
     // menus and tool tips from the language texts
     QCOMPARE(window.menus()->entry("mnuFileExit")->text().isEmpty(), false);
@@ -72,14 +64,14 @@ void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
     QVERIFY(again.prepare({}));
     again.afterShow();
     QCOMPARE(again.workspace().settings.runs, 2);
-    QCOMPARE(asker.numbers, std::vector<int>{137});
+    QCOMPARE(asker.numbers(), std::vector<int>{137});
 }
 
 void MainWindowTest::decimalsButtonsFollowTheDecimals() {
     QTemporaryDir home;
     app::FixedPlatform platform;
     platform.appData = home.path().toStdString();
-    RecordingAsker asker;
+    test::ScriptedAsker asker;
     forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
     QVERIFY(window.prepare({}));
     QAction* plus = window.calcBar()->button("btnDecPlus");
@@ -107,7 +99,7 @@ void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
     QTemporaryDir home;
     app::FixedPlatform platform;
     platform.appData = home.path().toStdString();
-    RecordingAsker asker;
+    test::ScriptedAsker asker;
     forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
     QVERIFY(window.prepare({}));
     window.show();
@@ -127,7 +119,7 @@ void MainWindowTest::fileKeysDoNothingWhileTheirEntriesAreDisabled() {
     QTemporaryDir home;
     app::FixedPlatform platform;
     platform.appData = home.path().toStdString();
-    RecordingAsker asker;
+    test::ScriptedAsker asker;
     forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
     QVERIFY(window.prepare({}));
     window.show();
@@ -170,7 +162,7 @@ void MainWindowTest::screenshotsOfEveryCategory() {
     QTemporaryDir home;
     app::FixedPlatform platform;
     platform.appData = home.path().toStdString();
-    RecordingAsker asker;
+    test::ScriptedAsker asker;
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     if (!language.isEmpty()) {
         // The language is a setting: a first start writes it, the start that is pictured reads it.
