@@ -4,6 +4,7 @@
 //
 // The steady-state read fills the same family list again, as re-reading a category does; the fresh read
 // builds a new list each time and so also pays for the memory of 480 000 combinations.
+#include "BenchFiles.h"
 #include "storage/FamilyFile.h"
 #include "support/ScriptedAsker.h"
 
@@ -40,17 +41,13 @@ std::string number(std::mt19937& random, unsigned range, int decimals) {
 }
 
 struct Fixture {
-    fs::path folder;
-    fs::path file;
+    ponderix::bench::TemporaryFile file{"c_profile.rdb"};
     std::uintmax_t bytes = 0;
 
     Fixture() {
-        folder = fs::temp_directory_path() / ("ponderix-bench-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-        file = folder / "c_profile.rdb";
         // Written line by line in the file's own layout, with data shaped like real profile tables:
         // designations with umlauts and ×, suppliers, ERP numbers, prices, masses and dates.
-        std::ofstream out(file, std::ios::binary);
+        std::ofstream out(file.path(), std::ios::binary);
         std::mt19937 random(42);
         std::string text = "KTR070-CProfile\t" + std::to_string(kFamilies) + "\r\n";
         auto flush = [&] {
@@ -98,10 +95,6 @@ struct Fixture {
         }
         flush();
     }
-    ~Fixture() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
 };
 
 Fixture& fixture() {
@@ -110,21 +103,16 @@ Fixture& fixture() {
 }
 
 void BM_CatCopy(benchmark::State& state) {
-    auto& f = fixture();
-    const std::string command = "cat '" + f.file.string() + "' > '" + (f.folder / "copy.rdb").string() + "'";
-    for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+    ponderix::bench::copyWithCat(state, fixture().file, fixture().bytes);
 }
 
 void BM_ReadFamilyFile(benchmark::State& state) {
     auto& f = fixture();
     ponderix::test::ScriptedAsker asker;
     std::vector<ponderix::storage::FamilyRecord> families;
-    ponderix::storage::readFamilyFile(f.file, kCategory, families, asker); // the list exists already
+    ponderix::storage::readFamilyFile(f.file.path(), kCategory, families, asker); // the list exists already
     for (auto _ : state) {
-        if (!ponderix::storage::readFamilyFile(f.file, kCategory, families, asker) ||
+        if (!ponderix::storage::readFamilyFile(f.file.path(), kCategory, families, asker) ||
             families.size() != kFamilies)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(families.data());
@@ -145,7 +133,7 @@ void BM_ReadFamilyFileFresh(benchmark::State& state) {
     ponderix::test::ScriptedAsker asker;
     for (auto _ : state) {
         std::vector<ponderix::storage::FamilyRecord> families;
-        if (!ponderix::storage::readFamilyFile(f.file, kCategory, families, asker))
+        if (!ponderix::storage::readFamilyFile(f.file.path(), kCategory, families, asker))
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(families.data());
         state.PauseTiming(); // freeing the list is not part of reading it
@@ -164,7 +152,7 @@ void BM_ReadIntoNewMemory(benchmark::State& state) {
     auto& f = fixture();
     for (auto _ : state) {
         std::unique_ptr<char[]> buffer(new char[f.bytes]);
-        std::ifstream in(f.file, std::ios::binary);
+        std::ifstream in(f.file.path(), std::ios::binary);
         if (!in.read(buffer.get(), static_cast<std::streamsize>(f.bytes))) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(buffer.get());
         state.PauseTiming();
@@ -179,8 +167,8 @@ void BM_WriteFamilyFile(benchmark::State& state) {
     auto& f = fixture();
     ponderix::test::ScriptedAsker asker;
     std::vector<ponderix::storage::FamilyRecord> families;
-    ponderix::storage::readFamilyFile(f.file, kCategory, families, asker);
-    const fs::path target = f.folder / "written.rdb";
+    ponderix::storage::readFamilyFile(f.file.path(), kCategory, families, asker);
+    const fs::path target = f.file.folder() / "written.rdb";
     for (auto _ : state) {
         if (!ponderix::storage::writeFamilyFile(target, kCategory, families))
             state.SkipWithError("write failed");

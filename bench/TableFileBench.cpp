@@ -1,5 +1,6 @@
 // Throughput of the generic table reader and writer on a generated 50 MB table, next to copying the same
 // bytes with cat (the floor any reader is measured against). Reported as bytes per second.
+#include "BenchFiles.h"
 #include "storage/TableFile.h"
 #include "support/ScriptedAsker.h"
 
@@ -16,16 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Fixture {
-    fs::path folder;
-    fs::path table;
+    ponderix::bench::TemporaryFile table{"table.rdb"};
     std::uintmax_t bytes = 0;
 
     Fixture() {
-        folder = fs::temp_directory_path() / ("ponderix-bench-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-        table = folder / "table.rdb";
         // Rows shaped like the data tables: a row number, designations with umlauts and ×, numbers.
-        std::ofstream out(table, std::ios::binary);
+        std::ofstream out(table.path(), std::ios::binary);
         std::mt19937 random(42);
         std::string line;
         const std::uintmax_t target = 50u * 1024u * 1024u;
@@ -44,10 +41,6 @@ struct Fixture {
             bytes += line.size();
         }
     }
-    ~Fixture() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
 };
 
 Fixture& fixture() {
@@ -56,12 +49,7 @@ Fixture& fixture() {
 }
 
 void BM_CatCopy(benchmark::State& state) {
-    auto& f = fixture();
-    const std::string command = "cat '" + f.table.string() + "' > '" + (f.folder / "copy.rdb").string() + "'";
-    for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+    ponderix::bench::copyWithCat(state, fixture().table, fixture().bytes);
 }
 
 void BM_ReadTableFile(benchmark::State& state) {
@@ -69,7 +57,7 @@ void BM_ReadTableFile(benchmark::State& state) {
     ponderix::test::ScriptedAsker asker;
     ponderix::storage::TableFile table;
     for (auto _ : state) {
-        if (!ponderix::storage::ReadTableFile(f.table, '\t', table, asker))
+        if (!ponderix::storage::ReadTableFile(f.table.path(), '\t', table, asker))
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(table.rowCount());
     }
@@ -80,10 +68,10 @@ void BM_WriteTableFile(benchmark::State& state) {
     auto& f = fixture();
     ponderix::test::ScriptedAsker asker;
     ponderix::storage::TableFile table;
-    ponderix::storage::ReadTableFile(f.table, '\t', table, asker);
+    ponderix::storage::ReadTableFile(f.table.path(), '\t', table, asker);
     const int rows = table.rowCount();
     const int columns = table.cellCount(1);
-    const fs::path target = f.folder / "written.rdb";
+    const fs::path target = f.table.folder() / "written.rdb";
     for (auto _ : state) {
         if (!ponderix::storage::WriteTableFile(target, table, rows, columns))
             state.SkipWithError("write failed");
