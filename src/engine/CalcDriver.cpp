@@ -204,13 +204,19 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     prices::PieceQuantities piece{state.massPiece, state.bodyLength, state.bodyArea, state.volumePiece};
     state.basePricePiece =
         prices::basePiecePrice(state.at(state.typePrice), state.at(state.typePriceUnit), piece, rates);
-    state.pricePiece =
-        prices::inCurrency(state.basePricePiece, units.selection().row(UnitSelector::PResults), rates);
-    state.priceTotal = state.pricePiece * state.stck;
+    const ResultPrices inCurrencyNow = resultPrices(state, units);
+    state.pricePiece = inCurrencyNow.piece;
+    state.priceTotal = inCurrencyNow.total;
 
     // 7. done (an incomplete body is a finished calculation with zero volume, mass and surface)
     state.calculated = true;
     return outcome;
+}
+
+ResultPrices resultPrices(const CalcState& state, const units::UnitConverter& units) {
+    const double piece = prices::inCurrency(
+        state.basePricePiece, units.selection().row(UnitSelector::PResults), units.tables().currency);
+    return {piece, piece * state.stck};
 }
 
 DisplayUnit displayUnitFor(int unitCode, const units::UnitConverter& units) {

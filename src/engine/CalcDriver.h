@@ -56,6 +56,14 @@ EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& descript
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
                   std::string_view quantityText, app::Asker& asker);
 
+// The price of one piece and of all pieces of the last calculation in the result currency chosen now
+// (the base-currency price converted at that currency's rate).
+struct ResultPrices {
+    double piece = 0.0;
+    double total = 0.0;
+};
+ResultPrices resultPrices(const CalcState& state, const units::UnitConverter& units);
+
 // Scaling of a result line's value and the unit shown beside it, by the line's unit code:
 //   0 none ×1; 1 the length entry unit ×its factor; 13 "cm³" ×1e6; 14 "cm^4" ×1e8;
 //   20..29 the area unit in the same row as the length entry unit ×its factor; 99 "°" ×1.

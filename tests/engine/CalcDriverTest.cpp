@@ -275,6 +275,11 @@ TEST(CalcDriver, PriceOfOnePieceAndOfTheQuantity) {
     EXPECT_NEAR(s.massPiece, 2e6, 1e-6);
     EXPECT_NEAR(s.basePricePiece, 400, 1e-9);
     EXPECT_NEAR(s.pricePiece, 600, 1e-9);
+    // Choosing another result currency shows the same calculation at that currency's rate.
+    u.selection.setRow(UnitSelector::PResults, 1);
+    const engine::ResultPrices inBase = engine::resultPrices(s, u.converter());
+    EXPECT_NEAR(inBase.piece, 400, 1e-9);
+    EXPECT_NEAR(inBase.total, 400, 1e-9);
 }
 
 TEST(ResultRows, LabelsValuesAndUnitsByUnitCode) {

@@ -559,10 +559,9 @@ void CalcPanel::Impl::showResults() {
     show(mResult[1], UnitSelector::MResults, calc.massTotal);
     show(aResult[0], UnitSelector::AResults, calc.surfacePiece);
     show(aResult[1], UnitSelector::AResults, calc.surfaceTotal);
-    const double piece =
-        prices::inCurrency(calc.basePricePiece, ws.selection.row(UnitSelector::PResults), ws.units.currency);
-    pResult[0]->setText(qs(units::formatFixed(piece, 2)));
-    pResult[1]->setText(qs(units::formatFixed(piece * calc.stck, 2)));
+    const engine::ResultPrices price = engine::resultPrices(calc, converter);
+    pResult[0]->setText(qs(units::formatFixed(price.piece, 2)));
+    pResult[1]->setText(qs(units::formatFixed(price.total, 2)));
 
     // derived dimensions (the wall of a tube, say) appear in their entries
     if (calc.hauswahl == 0 || calc.hauswahl == 1) {
