@@ -41,7 +41,7 @@ LockHolder readLockHolder(const std::filesystem::path& path);
 // `exists` then tells which.
 bool createLockFile(const std::filesystem::path& path, const LockHolder& holder, bool* exists = nullptr);
 
-// The DatabaseLock and the MaterialLock: taken before and released after a change of shared data.
+// A lock taken before and released after a change of shared data (DatabaseLock and MaterialLock below).
 class LockFile {
 public:
     LockFile(std::filesystem::path path, const app::Platform& platform);
@@ -65,6 +65,20 @@ private:
 
 std::filesystem::path databaseLockPath(const std::filesystem::path& dataFolder); // DataFolder/ktr.lck
 std::filesystem::path materialLockPath(const std::filesystem::path& dataFolder); // DataFolder/mat.lck
+
+// The lock of the five family files, their picture lists, the id counters and the exchange-rate table.
+class DatabaseLock : public LockFile {
+public:
+    DatabaseLock(const std::filesystem::path& dataFolder, const app::Platform& platform)
+        : LockFile(databaseLockPath(dataFolder), platform) {}
+};
+
+// The lock of the material table.
+class MaterialLock : public LockFile {
+public:
+    MaterialLock(const std::filesystem::path& dataFolder, const app::Platform& platform)
+        : LockFile(materialLockPath(dataFolder), platform) {}
+};
 
 // The lock of a parts-list file: its path without the last four characters (".trz"), then ".lck".
 std::filesystem::path partsListLockPath(const std::filesystem::path& partsListPath);

@@ -46,7 +46,7 @@ TEST(LockFile, TakeCreatesTheFileWithOurNamesAndReleaseDeletesIt) {
     test::TempDir dir;
     const auto me = workstation("WS-07", "Müller");
     test::ScriptedAsker asker;
-    LockFile lock(storage::databaseLockPath(dir.path()), me);
+    storage::DatabaseLock lock(dir.path(), me);
     ASSERT_EQ(lock.take(asker), LockTake::Acquired);
     EXPECT_TRUE(lock.owned());
     EXPECT_EQ(test::TempDir::read(dir / "ktr.lck"), "\"WS-07\",\"M\xFCller\"\r\n");
@@ -63,11 +63,11 @@ TEST(LockFile, AForeignLockNamesItsHolderAndRetrySucceedsOnceItIsGone) {
     const auto other = workstation("WS-01", "schmidt");
     const auto me = workstation("WS-02", "meier");
     test::ScriptedAsker quiet;
-    LockFile theirs(storage::materialLockPath(dir.path()), other);
+    storage::MaterialLock theirs(dir.path(), other);
     ASSERT_EQ(theirs.take(quiet), LockTake::Acquired);
 
     ActingAsker retryAfterRelease([&] { theirs.release(); }, app::MessageAnswer::Retry);
-    LockFile mine(storage::materialLockPath(dir.path()), me);
+    storage::MaterialLock mine(dir.path(), me);
     ASSERT_EQ(mine.take(retryAfterRelease), LockTake::Acquired);
     ASSERT_EQ(retryAfterRelease.messages.size(), 1u);
     const auto& message = retryAfterRelease.messages[0];
@@ -86,10 +86,10 @@ TEST(LockFile, CancelLeavesTheForeignLockAndReleaseDoesNotTouchIt) {
     const auto other = workstation("WS-01", "schmidt");
     const auto me = workstation("WS-02", "meier");
     test::ScriptedAsker quiet;
-    LockFile theirs(storage::databaseLockPath(dir.path()), other);
+    storage::DatabaseLock theirs(dir.path(), other);
     ASSERT_EQ(theirs.take(quiet), LockTake::Acquired);
     test::ScriptedAsker cancel({app::MessageAnswer::Cancel});
-    LockFile mine(storage::databaseLockPath(dir.path()), me);
+    storage::DatabaseLock mine(dir.path(), me);
     EXPECT_EQ(mine.take(cancel), LockTake::Cancelled);
     EXPECT_FALSE(mine.owned());
     mine.release();
@@ -103,7 +103,7 @@ TEST(LockFile, AFolderThatCannotHoldTheLockIsReportedToTheCaller) {
     test::TempDir dir;
     const auto me = workstation("WS-02", "meier");
     test::ScriptedAsker asker;
-    LockFile lock(storage::databaseLockPath(dir / "gone"), me);
+    storage::DatabaseLock lock(dir / "gone", me);
     EXPECT_EQ(lock.take(asker), LockTake::Unwritable);
     EXPECT_FALSE(lock.owned());
     EXPECT_TRUE(asker.messages().empty());
