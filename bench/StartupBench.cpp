@@ -1,7 +1,7 @@
 // Start-up to a usable main window (second start of a user, with the full default data): constructing
 // the window and running its start-up order, offscreen. Reported in milliseconds per start.
-#include "app/Platform.h"
 #include "app/forms/frm_KTR_Main.h"
+#include "base/Platform.h"
 #include "support/ScriptedAsker.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ const std::filesystem::path kProgramFolder = std::filesystem::path(PONDERIX_BINA
 
 void BM_StartUp(benchmark::State& state) {
     QTemporaryDir home;
-    ponderix::app::FixedPlatform platform;
+    ponderix::base::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     platform.documents = home.path().toStdString();
     ponderix::test::ScriptedAsker asker;

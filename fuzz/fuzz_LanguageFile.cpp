@@ -1,7 +1,7 @@
 // Any bytes, read as a language file (also over the texts of a previous read), must neither crash nor read
 // out of bounds, and reading the same bytes twice must leave the same texts.
 #include "app/LanguageTexts.h"
-#include "app/Message.h"
+#include "base/Message.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +21,7 @@ std::string lookups(const ponderix::app::LanguageTexts& texts) {
         all += language.name + '\x02' + language.code + '\x01';
     all += std::to_string(texts.materialClassCount());
     for (const int number : {0, 101, 914})
-        all += Message(number).line(0).line(1).lineBreak().line(2).text("x").body(&texts) +
+        all += ponderix::base::Message(number).line(0).line(1).lineBreak().line(2).text("x").body(&texts) +
                texts.msgTitle(number);
     return all;
 }

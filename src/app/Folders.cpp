@@ -1,6 +1,6 @@
 #include "app/Folders.h"
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ fs::path withoutTrailingSeparator(const fs::path& folder) {
     return fs::path(text);
 }
 
-Folders Folders::determine(const Platform& platform, const fs::path& programFolder) {
+Folders Folders::determine(const base::Platform& platform, const fs::path& programFolder) {
     Folders folders;
     folders.programFolder = withoutTrailingSeparator(programFolder);
     folders.userFolder = below(withoutTrailingSeparator(platform.applicationDataFolder()), kMakerFolderName);

@@ -16,9 +16,11 @@
 #include <filesystem>
 #include <string_view>
 
-namespace ponderix::app {
-
+namespace ponderix::base {
 class Platform;
+} // namespace ponderix::base
+
+namespace ponderix::app {
 
 inline constexpr std::string_view kMakerFolderName = "BRANOVIS";
 inline constexpr std::string_view kProductFolderName = "Ponderix";
@@ -32,7 +34,7 @@ struct Folders {
     std::filesystem::path documentsFolder; // the user's documents folder
 
     // Takes the application-data and documents folders from the platform.
-    static Folders determine(const Platform& platform, const std::filesystem::path& programFolder);
+    static Folders determine(const base::Platform& platform, const std::filesystem::path& programFolder);
 
     // ProgramFolder/<code>; an empty code selects the German folder.
     std::filesystem::path languageFolder(std::string_view code) const;

@@ -1,10 +1,10 @@
 #include "app/LanguageTexts.h"
 
 #include "app/Folders.h"
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/NumberText.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
-#include "units/NumberText.h"
 
 #include <climits>
 
@@ -151,7 +151,7 @@ private:
 
 // A count of following lines: negative counts read as none.
 long long toCount(std::string_view text) {
-    const int count = units::readInteger(text);
+    const int count = base::readInteger(text);
     return count > 0 ? count : 0;
 }
 
@@ -184,7 +184,7 @@ bool LanguageTexts::read(const std::filesystem::path& file) {
 }
 
 void LanguageTexts::parse(std::string_view bytes) {
-    const std::string text = storage::cp1252ToUtf8(bytes);
+    const std::string text = base::cp1252ToUtf8(bytes);
     LineCursor cursor(text);
 
     for (const LayoutStep& step : kLayout) {
@@ -210,7 +210,7 @@ void LanguageTexts::parse(std::string_view bytes) {
             for (; read < count && !cursor.atEnd(); ++read) {
                 const Items entry(cursor.next());
                 if (first == kIndexedTable) {
-                    table[units::readInteger(entry[0])] = entry.text(1);
+                    table[base::readInteger(entry[0])] = entry.text(1);
                 } else if (first + read <= INT_MAX) {
                     table[static_cast<int>(first + read)] = entry.text(1);
                 }
@@ -232,12 +232,12 @@ void LanguageTexts::parse(std::string_view bytes) {
             const long long count = toCount(head[1]);
             for (long long m = 0; m < count && !cursor.atEnd(); ++m) {
                 const Items message(cursor.next());
-                const int number = units::readInteger(message[0]);
+                const int number = base::readInteger(message[0]);
                 titles_[number] = message.text(1);
                 const long long lines = toCount(message[2]);
                 for (long long k = 0; k < lines && !cursor.atEnd(); ++k) {
                     const Items line(cursor.next());
-                    lines_[{number, units::readInteger(line[0])}] = line.text(1);
+                    lines_[{number, base::readInteger(line[0])}] = line.text(1);
                 }
             }
             break;

@@ -13,7 +13,7 @@
 // others, so that a text missing from a newer translation still shows the previous one instead of
 // nothing. An entry no file has filled reads as "".
 
-#include "app/Message.h"
+#include "base/Message.h"
 
 #include <array>
 #include <filesystem>
@@ -89,7 +89,7 @@ struct LanguageEntry {
     bool operator==(const LanguageEntry&) const = default;
 };
 
-class LanguageTexts : public MessageTexts {
+class LanguageTexts : public base::MessageTexts {
 public:
     // Reads a language file. Returns false, with every table unchanged, when the file does not exist or
     // cannot be read. The caller decides what then happens: at start-up it should try the folder of the

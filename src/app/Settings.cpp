@@ -1,10 +1,10 @@
 #include "app/Settings.h"
 
 #include "app/Folders.h"
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/NumberText.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
-#include "units/NumberText.h"
 
 #include <sodium.h>
 
@@ -156,7 +156,7 @@ private:
 };
 
 bool toFlag(std::string_view text) {
-    return units::readNumber(text) == 1.0;
+    return base::readNumber(text) == 1.0;
 }
 
 const std::string& valueAt(const std::vector<std::string>& values, std::size_t k) {
@@ -165,7 +165,7 @@ const std::string& valueAt(const std::vector<std::string>& values, std::size_t k
 }
 
 void readInteger(LineCursor& cursor, int& target) {
-    if (auto values = cursor.values()) target = units::readInteger(valueAt(*values, 0));
+    if (auto values = cursor.values()) target = base::readInteger(valueAt(*values, 0));
 }
 
 void readFlag(LineCursor& cursor, bool& target) {
@@ -182,7 +182,7 @@ void readIntegers(LineCursor& cursor, std::array<int, N>& target, std::size_t fi
     auto values = cursor.values();
     if (!values) return;
     for (std::size_t k = 0; k < count && first + k < N; ++k)
-        target[first + k] = units::readInteger(valueAt(*values, k));
+        target[first + k] = base::readInteger(valueAt(*values, k));
 }
 
 // × (the multiplication sign) stands for a double quote in favourite texts.
@@ -320,7 +320,7 @@ bool Settings::hashPlainPassword() {
 
 Settings parseSettings(std::string_view bytes, const Folders& folders) {
     Settings s;
-    const std::string text = storage::cp1252ToUtf8(bytes);
+    const std::string text = base::cp1252ToUtf8(bytes);
     LineCursor cursor(text);
 
     s.fileVersion = std::string(kVersionlessFileVersion);
@@ -374,7 +374,7 @@ Settings parseSettings(std::string_view bytes, const Folders& folders) {
     readFlag(cursor, s.bSetAutoCurrency);
     // The update-check line exists only in files of version 6000170 or later.
     s.bSetAutoUpdateCheck = false;
-    if (units::readNumber(s.fileVersion) >= kFirstVersionWithUpdateCheck)
+    if (base::readNumber(s.fileVersion) >= kFirstVersionWithUpdateCheck)
         readFlag(cursor, s.bSetAutoUpdateCheck);
 
     if (s.shared_path.empty()) s.shared_path = folders.defaultDataFolder().string();
@@ -440,7 +440,7 @@ std::string settingsFileBytes(const Settings& s, const Folders& folders) {
     w.flag("bWizSetAutoPriceUnit:,", s.bWizSetAutoPriceUnit);
     w.flag("bSetAutoCurrency:,", s.bSetAutoCurrency);
     w.flag("bSetAutoUpdateCheck:,", s.bSetAutoUpdateCheck);
-    return storage::utf8ToCp1252(w.text());
+    return base::utf8ToCp1252(w.text());
 }
 
 bool writeSettings(const fs::path& file, const Folders& folders, Settings& settings, std::string* error) {

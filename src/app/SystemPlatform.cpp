@@ -142,11 +142,11 @@ fs::path SystemPlatform::documentsFolder() const {
     return home;
 }
 
-Date SystemPlatform::today() const {
+base::Date SystemPlatform::today() const {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return Date{};
-    return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    if (localtime_r(&now, &local) == nullptr) return base::Date{};
+    return base::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 } // namespace ponderix::app

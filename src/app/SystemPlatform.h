@@ -11,20 +11,20 @@
 // As the XDG base-directory rules demand, an XDG variable that is empty or holds a relative path is treated
 // as unset. $HOME falls back to the password database; without any home folder the folders are empty.
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 
 #include <filesystem>
 #include <string_view>
 
 namespace ponderix::app {
 
-class SystemPlatform : public Platform {
+class SystemPlatform : public base::Platform {
 public:
     std::string computerName() const override;
     std::string userName() const override;
     std::filesystem::path applicationDataFolder() const override;
     std::filesystem::path documentsFolder() const override;
-    Date today() const override;
+    base::Date today() const override;
 };
 
 // The documents folder named by the XDG_DOCUMENTS_DIR line of a user-dirs.dirs text ("$HOME/..." with

@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 
-#include "app/Platform.h"
+#include "base/Platform.h"
+#include "storage/UnitTableFile.h"
 
 #include <system_error>
 
@@ -8,7 +9,7 @@ namespace ponderix::app {
 
 namespace fs = std::filesystem;
 
-Workspace::Workspace(const Platform& platform, const fs::path& programFolder)
+Workspace::Workspace(const base::Platform& platform, const fs::path& programFolder)
     : folders(Folders::determine(platform, programFolder)), platform_(platform) {}
 
 fs::path Workspace::dataFolder() const {
@@ -61,33 +62,33 @@ bool Workspace::readLanguageTexts() {
     return false;
 }
 
-bool Workspace::importDefaultData(Asker& asker) {
+bool Workspace::importDefaultData(base::Asker& asker) {
     settings.shared_path = folders.defaultDataFolder().string();
     writeSettings();
     return storage::importDefaultData(folders.programFolder, dataFolder(), asker);
 }
 
-void Workspace::readMaterials(Asker& asker) {
+void Workspace::readMaterials(base::Asker& asker) {
     storage::readMaterialTable(dataFolder() / storage::kMaterialFileName, materials, asker);
 }
 
-void Workspace::loadLanguageTables(Asker& asker) {
+void Workspace::loadLanguageTables(base::Asker& asker) {
     const fs::path language = languageFolder();
-    units.loadLanguageTables(language, asker);
-    units.loadCurrencyTable(dataFolder(), asker);
+    storage::loadLanguageUnitTables(language, units, asker);
+    storage::loadExchangeRateTable(dataFolder(), units, asker);
     engine::loadBodyDescription(language / "trans.txt", trans, asker);
     engine::loadBodyDescription(language / "solid.txt", solid, asker);
     engine::loadBodyDescription(language / "extra.txt", extra, asker);
 }
 
-void Workspace::readFamilies(Asker& asker) {
+void Workspace::readFamilies(base::Asker& asker) {
     data.setDataFolder(dataFolder());
     for (int category : {2, 3, 5, 6, 7})
         data.loadCategory(category, asker);
 }
 
-Message Workspace::welcomeMessage() {
-    return Message(137, MessageIcon::Information).line(1).lineBreak().lineBreak().line(2);
+base::Message Workspace::welcomeMessage() {
+    return base::Message(137, base::MessageIcon::Information).line(1).lineBreak().lineBreak().line(2);
 }
 
 bool Workspace::writeSettings(std::string* error) {

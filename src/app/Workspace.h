@@ -10,8 +10,8 @@
 
 #include "app/Folders.h"
 #include "app/LanguageTexts.h"
-#include "app/Message.h"
 #include "app/Settings.h"
+#include "base/Message.h"
 #include "engine/BodyDescription.h"
 #include "engine/CalcState.h"
 #include "engine/EntrySetup.h"
@@ -24,15 +24,17 @@
 #include <string>
 #include <vector>
 
-namespace ponderix::app {
-
+namespace ponderix::base {
 class Platform;
+} // namespace ponderix::base
+
+namespace ponderix::app {
 
 class Workspace {
 public:
-    Workspace(const Platform& platform, const std::filesystem::path& programFolder);
+    Workspace(const base::Platform& platform, const std::filesystem::path& programFolder);
 
-    const Platform& platform() const { return platform_; }
+    const base::Platform& platform() const { return platform_; }
 
     Folders folders;
     Settings settings;
@@ -61,24 +63,24 @@ public:
     bool isFirstStart() const { return settings.runs == 1; }
     // Step 12: the data folder becomes the default data folder, the settings are written, and the
     // default data of the installation are copied into it.
-    bool importDefaultData(Asker& asker);
+    bool importDefaultData(base::Asker& asker);
     // Step 13: the material table of the data folder.
-    void readMaterials(Asker& asker);
+    void readMaterials(base::Asker& asker);
     // Language-dependent tables: unit tables and body descriptions (and the exchange-rate table of the
     // data folder); the default selector rows are chosen again.
-    void loadLanguageTables(Asker& asker);
+    void loadLanguageTables(base::Asker& asker);
     // Step 21: the five family files, the picture lists and the id counters, without a lock.
-    void readFamilies(Asker& asker);
+    void readFamilies(base::Asker& asker);
     // Step 27: at the first starts message 137 welcomes the user.
     bool welcomeDue() const { return settings.runs < 2; }
-    static Message welcomeMessage();
+    static base::Message welcomeMessage();
 
     // Shutdown: writes the settings (decimals and favourites included). False when they could not be
     // written; `error` says why.
     bool writeSettings(std::string* error = nullptr);
 
 private:
-    const Platform& platform_;
+    const base::Platform& platform_;
 };
 
 } // namespace ponderix::app

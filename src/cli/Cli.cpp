@@ -1,7 +1,8 @@
 #include "cli/Cli.h"
 
-#include "app/Message.h"
 #include "app/ProgramFolder.h"
+#include "base/Message.h"
+#include "base/NumberText.h"
 #include "cli/Json.h"
 #include "engine/BodyDescription.h"
 #include "engine/CalcDriver.h"
@@ -9,7 +10,7 @@
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
 #include "storage/MaterialFile.h"
-#include "units/NumberText.h"
+#include "storage/UnitTableFile.h"
 #include "units/UnitTable.h"
 
 #include <algorithm>
@@ -86,13 +87,13 @@ int parseInt(const std::string& option, const std::string& text) {
 }
 
 // Collects the messages of the readers; the command turns the first into its error line.
-class CollectingAsker : public app::Asker {
+class CollectingAsker : public base::Asker {
 public:
-    app::MessageAnswer ask(const app::Message& message) override {
+    base::MessageAnswer ask(const base::Message& message) override {
         messages.push_back(message);
-        return app::MessageAnswer::Ok;
+        return base::MessageAnswer::Ok;
     }
-    std::vector<app::Message> messages;
+    std::vector<base::Message> messages;
 };
 
 struct CalcOptions {
@@ -208,7 +209,7 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
     CollectingAsker asker;
     units::UnitTables tables;
     engine::BodyDescription description;
-    if (!tables.loadLanguageTables(languageFolder, asker) ||
+    if (!storage::loadLanguageUnitTables(languageFolder, tables, asker) ||
         !engine::loadBodyDescription(languageFolder / descriptionFileOf(category), description, asker)) {
         std::string reason =
             asker.messages.empty() ? std::string("unreadable") : asker.messages.front().describe(nullptr);
@@ -242,7 +243,7 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
                          " values, not " + std::to_string(o.values.size())};
     engine::EntryTexts texts;
     for (std::size_t k = 0; k < o.values.size(); ++k) {
-        if (units::readNumber(o.values[k]) < 0)
+        if (base::readNumber(o.values[k]) < 0)
             throw UsageError{"value " + std::to_string(k) + " is negative; dimensions cannot be negative"};
         texts.entries[static_cast<std::size_t>(boxes[k])] = o.values[k];
     }
@@ -271,7 +272,7 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
     json.key("inputs");
     json.beginArray();
     for (int box : boxes)
-        json.value(units::readNumber(shown.entries[static_cast<std::size_t>(box)]));
+        json.value(base::readNumber(shown.entries[static_cast<std::size_t>(box)]));
     json.endArray();
     json.key("results");
     json.beginArray();
@@ -369,7 +370,7 @@ int runMaterials(const std::vector<std::string>& args, std::ostream& out) {
     if (o.text) {
         numbers = materials::searchByText(table, *o.text);
     } else if (o.density) {
-        double from = units::readNumber(o.density->first), to = units::readNumber(o.density->second);
+        double from = base::readNumber(o.density->first), to = base::readNumber(o.density->second);
         if (from > to) std::swap(from, to); // a range given the other way round
         numbers = materials::searchByDensity(table, from, to);
     } else {

@@ -1,6 +1,6 @@
 #include "cli/Json.h"
 
-#include "units/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cmath>
 
@@ -76,7 +76,7 @@ void JsonWriter::key(std::string_view name) {
 
 void JsonWriter::value(double number) {
     separate();
-    out_ += std::isfinite(number) ? units::formatRoundTrip(number) : "null";
+    out_ += std::isfinite(number) ? base::formatRoundTrip(number) : "null";
     needComma_ = true;
 }
 

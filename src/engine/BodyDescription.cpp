@@ -1,10 +1,10 @@
 #include "engine/BodyDescription.h"
 
-#include "app/Message.h"
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/Message.h"
+#include "base/NumberText.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
-#include "units/NumberText.h"
 
 namespace ponderix::engine {
 
@@ -23,7 +23,7 @@ bool endsWith(std::string_view text, std::string_view suffix) {
 
 // Whole-number reading of a cell by the leading-number rule (fraction dropped, never negative).
 int readCount(std::string_view cell) {
-    const double value = units::readNumber(cell);
+    const double value = base::readNumber(cell);
     if (!(value > 0)) return 0;
     if (value > 1e6) return 1000000;
     return static_cast<int>(value);
@@ -53,7 +53,7 @@ DescriptionLine toLine(const Cells& cells) {
     DescriptionLine line;
     line.description = decodeLineBreaks(cellOf(cells, 0));
     line.symbol = std::string(cellOf(cells, 1));
-    line.unitCode = static_cast<int>(units::readNumber(cellOf(cells, 2)));
+    line.unitCode = static_cast<int>(base::readNumber(cellOf(cells, 2)));
     return line;
 }
 
@@ -82,7 +82,7 @@ BodyDescription parseBodyDescription(const std::string& text) {
             continue;
         }
         if (h + 1 >= count) break; // a header on the last line
-        const double typeNumber = units::readNumber(cellOf(lines[h + 1], 0));
+        const double typeNumber = base::readNumber(cellOf(lines[h + 1], 0));
         TypeDescription scratch; // types outside 0..39 are read past but not kept
         TypeDescription& type = (typeNumber >= 0 && typeNumber < kMaxTypes)
                                     ? description.types[static_cast<std::size_t>(typeNumber)]
@@ -114,11 +114,12 @@ BodyDescription parseBodyDescription(const std::string& text) {
     return description;
 }
 
-bool loadBodyDescription(const std::filesystem::path& path, BodyDescription& description, app::Asker& asker) {
+bool loadBodyDescription(const std::filesystem::path& path, BodyDescription& description,
+                         base::Asker& asker) {
     std::string bytes;
     if (storage::readWholeFile(path, bytes) != storage::ReadStatus::Ok) {
         description = BodyDescription{};
-        asker.ask(app::Message(109, app::MessageIcon::Error)
+        asker.ask(base::Message(109, base::MessageIcon::Error)
                       .line(1)
                       .lineBreak()
                       .line(2)
@@ -127,7 +128,7 @@ bool loadBodyDescription(const std::filesystem::path& path, BodyDescription& des
                       .text(path.string()));
         return false;
     }
-    description = parseBodyDescription(storage::cp1252ToUtf8(bytes));
+    description = parseBodyDescription(base::cp1252ToUtf8(bytes));
     return true;
 }
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::engine {
 
@@ -48,7 +48,7 @@ struct BodyDescription {
 
 // Reads one description file. A missing file is reported with message 109 (with the path) and leaves
 // the description without types; the function then returns false.
-bool loadBodyDescription(const std::filesystem::path& path, BodyDescription& description, app::Asker& asker);
+bool loadBodyDescription(const std::filesystem::path& path, BodyDescription& description, base::Asker& asker);
 
 // Parses the decoded text of a description file (used by loadBodyDescription and by the fuzz target).
 BodyDescription parseBodyDescription(const std::string& text);

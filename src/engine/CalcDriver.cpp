@@ -1,10 +1,10 @@
 #include "engine/CalcDriver.h"
 
-#include "app/Message.h"
+#include "base/Message.h"
+#include "base/NumberText.h"
 #include "engine/mdl_KTR_CalcSolid.h"
 #include "engine/mdl_KTR_CalcTrans.h"
 #include "prices/PiecePrice.h"
-#include "units/NumberText.h"
 #include "units/UnitTable.h"
 
 namespace ponderix::engine {
@@ -79,9 +79,7 @@ std::vector<ExtraEntry> extraEntryMap(int type) {
 }
 
 void saveEntries(CalcState& state, const EntryTexts& texts) {
-    auto number = [&](int entry) {
-        return units::readNumber(texts.entries[static_cast<std::size_t>(entry)]);
-    };
+    auto number = [&](int entry) { return base::readNumber(texts.entries[static_cast<std::size_t>(entry)]); };
     switch (state.hauswahl) {
     case kPrismatic:
     case kSolid: {
@@ -109,7 +107,7 @@ void saveEntries(CalcState& state, const EntryTexts& texts) {
     default:
         break;
     }
-    state.at(state.typePrice) = units::readNumber(texts.price);
+    state.at(state.typePrice) = base::readNumber(texts.price);
     state.at(state.typePriceUnit) = texts.priceUnit;
 }
 
@@ -120,24 +118,24 @@ EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& descript
         const auto count =
             std::min<std::size_t>(description.type(state.currentType()).inputs.size(), kEntryCount);
         for (std::size_t k = 0; k < count; ++k)
-            texts.entries[k] = units::formatNumber(values[k]);
+            texts.entries[k] = base::formatNumber(values[k]);
     } else if (state.hauswahl == kExtra) {
         for (const auto& e : extraEntryMap(state.currentType()))
             texts.entries[static_cast<std::size_t>(e.entry)] =
-                units::formatNumber(values[static_cast<std::size_t>(e.value)]);
+                base::formatNumber(values[static_cast<std::size_t>(e.value)]);
     }
     return texts;
 }
 
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
-                  std::string_view quantityText, app::Asker& asker) {
+                  std::string_view quantityText, base::Asker& asker) {
     const int category = state.hauswahl;
     if (!isFormulaCategory(category))
         return Outcome::incomplete(); // table bodies are computed from their families
 
     // 1. density and quantity
-    state.rho = units::readNumber(rhoText);
-    state.stck = units::readNumber(quantityText);
+    state.rho = base::readNumber(rhoText);
+    state.stck = base::readNumber(quantityText);
 
     // 2. fresh result vectors for every prismatic and solid type
     for (int c : {static_cast<int>(kPrismatic), static_cast<int>(kSolid)})
@@ -158,7 +156,7 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
                                                             : mdl_KTR_CalcSolid::calcSolid(mode, input);
         if (result.outcome.kind == OutcomeKind::Impossible) {
             // 8. nothing changes but the offending entry, which is cleared for the user to correct
-            asker.ask(app::Message(105, app::MessageIcon::Error).line(1).lineBreak().line(2));
+            asker.ask(base::Message(105, base::MessageIcon::Error).line(1).lineBreak().line(2));
             const int entry = result.outcome.entry;
             if (entry >= 0 && entry < kEntryCount)
                 state.currentEntries()[static_cast<std::size_t>(entry)] = 0.0;
@@ -250,7 +248,7 @@ std::vector<ResultRow> resultRows(const CalcState& state, const BodyDescription&
         row.label += " " + line.symbol + ":";
         const DisplayUnit unit = displayUnitFor(line.unitCode, units);
         const double value = k < values.size() ? values[k] : 0.0;
-        row.value = units::formatRounded(value * unit.factor, state.decimals);
+        row.value = base::formatRounded(value * unit.factor, state.decimals);
         row.unit = unit.unit;
         rows.push_back(std::move(row));
     }

@@ -19,9 +19,9 @@
 namespace ponderix::units {
 class UnitConverter;
 }
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::engine {
 
@@ -54,7 +54,7 @@ EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& descript
 // The table-based categories (profiles, sheets, parts) are not computed here: for them the state is left
 // unchanged and the outcome is Incomplete.
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
-                  std::string_view quantityText, app::Asker& asker);
+                  std::string_view quantityText, base::Asker& asker);
 
 // The price of one piece and of all pieces of the last calculation in the result currency chosen now
 // (the base-currency price converted at that currency's rate).

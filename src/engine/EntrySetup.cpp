@@ -1,6 +1,6 @@
 #include "engine/EntrySetup.h"
 
-#include "units/NumberText.h"
+#include "base/NumberText.h"
 #include "units/UnitTable.h"
 
 #include <cmath>
@@ -72,7 +72,7 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
             entry.visible = true;
             entry.caption = entryCaption(typeDescription.inputs[k]);
             entry.unitText = unitTextFor(typeDescription.inputs[k].unitCode, units);
-            entry.text = units::formatNumber(values[k]);
+            entry.text = base::formatNumber(values[k]);
         }
         break;
     }
@@ -91,12 +91,12 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
         lengthEntry.visible = true;
         lengthEntry.caption = sheets ? captions.area : captions.length;
         lengthEntry.unitText = units.unitName(sheets ? UnitSelector::AInput2 : UnitSelector::LInput2);
-        lengthEntry.text = units::formatNumber(sheets ? state.tableArea : state.tableLength);
+        lengthEntry.text = base::formatNumber(sheets ? state.tableArea : state.tableLength);
         auto& massEntry = setup.entries[8];
         massEntry.visible = true;
         massEntry.caption = captions.mass;
         massEntry.unitText = units.unitName(UnitSelector::MInput);
-        massEntry.text = units::formatNumber(state.tableMass);
+        massEntry.text = base::formatNumber(state.tableMass);
         break;
     }
     case kExtra: {
@@ -108,7 +108,7 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
                             ? entryCaption(inputs[static_cast<std::size_t>(line)])
                             : std::string();
             e.unitText = std::move(unit);
-            e.text = units::formatNumber(values[static_cast<std::size_t>(value)]);
+            e.text = base::formatNumber(values[static_cast<std::size_t>(value)]);
         };
         const std::string length = units.unitName(UnitSelector::LInput);
         switch (type) {
@@ -191,8 +191,8 @@ std::string formatPriceEntry(double price) {
     // At most two decimals: exactly two; more: the number as stored.
     const double cents = price * 100.0;
     if (std::fabs(cents - std::round(cents)) < 1e-9 * std::max(1.0, std::fabs(cents)))
-        return units::formatFixed(price, 2);
-    return units::formatNumber(price);
+        return base::formatFixed(price, 2);
+    return base::formatNumber(price);
 }
 
 } // namespace ponderix::engine

@@ -1,6 +1,6 @@
 #include "engine/SizeList.h"
 
-#include "units/NumberText.h"
+#include "base/NumberText.h"
 
 namespace ponderix::engine {
 
@@ -13,8 +13,8 @@ std::vector<SizeListEntry> sizeListEntries(const storage::FamilyRecord& family, 
     for (std::size_t s = 0; s < u; ++s) {
         const storage::Combination* combination = family.combination(s, static_cast<std::size_t>(material));
         if (!combination) break; // a family with fewer combinations than sizes × materials ends here
-        if (units::readNumber((*combination)[storage::Combination::kKtrAktiv]) != 1.0) continue;
-        const bool favourite = units::readNumber((*combination)[storage::Combination::kFav]) == 1.0;
+        if (base::readNumber((*combination)[storage::Combination::kKtrAktiv]) != 1.0) continue;
+        const bool favourite = base::readNumber((*combination)[storage::Combination::kFav]) == 1.0;
         if (favouritesOnly && !favourite) continue;
         entries.push_back({static_cast<int>(s), std::string(family.sizes[s][0]), favourite});
     }

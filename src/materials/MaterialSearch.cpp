@@ -1,6 +1,6 @@
 #include "materials/MaterialSearch.h"
 
-#include "units/NumberText.h"
+#include "base/NumberText.h"
 
 namespace ponderix::materials {
 
@@ -44,7 +44,7 @@ std::vector<int> searchByText(const std::vector<storage::MaterialRecord>& table,
 std::vector<int> searchByDensity(const std::vector<storage::MaterialRecord>& table, double from, double to) {
     std::vector<int> hits;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const double rho = units::readNumber(table[i][storage::MaterialRecord::kRho]);
+        const double rho = base::readNumber(table[i][storage::MaterialRecord::kRho]);
         if (from <= rho && rho <= to) hits.push_back(static_cast<int>(i) + 1);
     }
     return hits;

@@ -1,6 +1,6 @@
 #include "storage/CellText.h"
 
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void appendJoinedCellsContent(std::string& out, std::string_view joined) {
 
 void appendCell(std::string& out, std::string_view cell, bool keepTabs) {
     if (!holdsLineStructure(cell, keepTabs)) {
-        appendUtf8AsCp1252(cell, out);
+        base::appendUtf8AsCp1252(cell, out);
         return;
     }
     std::string cleaned;
@@ -50,7 +50,7 @@ void appendCell(std::string& out, std::string_view cell, bool keepTabs) {
         appendJoinedCellsContent(cleaned, cell);
     else
         appendCellContent(cleaned, cell);
-    appendUtf8AsCp1252(cleaned, out);
+    base::appendUtf8AsCp1252(cleaned, out);
 }
 
 } // namespace ponderix::storage

@@ -2,6 +2,7 @@
 
 #include "storage/DataSetIo.h"
 #include "storage/SafeFile.h"
+#include "storage/UnitTableFile.h"
 #include "units/UnitTable.h"
 
 #include <climits>
@@ -95,7 +96,7 @@ std::filesystem::path DataSet::pictureFilePath(int category) const {
     return dataFolder_ / pictureFileName(category);
 }
 
-bool DataSet::loadCategory(int category, app::Asker& asker) {
+bool DataSet::loadCategory(int category, base::Asker& asker) {
     if (!hasFamilyFile(category)) return false;
     std::vector<FamilyRecord>& list = families(category);
     bool ok = readFamilyFile(familyFilePath(category), category, list, asker);
@@ -104,7 +105,7 @@ bool DataSet::loadCategory(int category, app::Asker& asker) {
     return ok;
 }
 
-bool DataSet::saveCategory(int category, app::Asker& asker, int removedFamily, std::string* error) {
+bool DataSet::saveCategory(int category, base::Asker& asker, int removedFamily, std::string* error) {
     if (!hasFamilyFile(category)) {
         if (error) *error = "category " + std::to_string(category) + " has no family file";
         return false;
@@ -153,7 +154,7 @@ std::optional<std::string> DataSet::newFamilyId(int category) {
 }
 
 bool importDefaultData(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
-                       app::Asker& asker, std::string* error) {
+                       base::Asker& asker, std::string* error) {
     const std::filesystem::path source = programFolder / "rdx";
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
@@ -195,7 +196,7 @@ bool importDefaultData(const std::filesystem::path& programFolder, const std::fi
     written(writeIdCounters(data.idCounterPath(), data.idCounters()), kIdCounterFileName);
 
     units::UnitTable rates(units::UnitKind::Currency);
-    rates.load(source / "units_priceconv.rdx", asker);
+    loadUnitTable(source / "units_priceconv.rdx", rates, asker);
     written(writeExchangeRateTable(dataFolder / kExchangeRateFileName, rates), kExchangeRateFileName);
 
     if (!failed.empty() && error) *error = "not written: " + failed;

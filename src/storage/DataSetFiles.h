@@ -26,9 +26,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::units {
 class UnitTable;
@@ -72,14 +72,14 @@ public:
 
     // Reads the category's family file, for categories 5..7 its picture list, and always the id counters.
     // True when all of them were read without a message; false at once for a category without families.
-    bool loadCategory(int category, app::Asker& asker);
+    bool loadCategory(int category, base::Asker& asker);
 
     // Writes the category's family file (and picture list), leaving out family `removedFamily` (-1: none),
     // reads them back as loadCategory does, and writes the id counters. Both data files are written
     // completely before either replaces its old file; when one cannot be written nothing is replaced, the
     // lists in memory stay as they are and the result is false (`error` says why). False also when the
     // id counters could not be written.
-    bool saveCategory(int category, app::Asker& asker, int removedFamily = -1, std::string* error = nullptr);
+    bool saveCategory(int category, base::Asker& asker, int removedFamily = -1, std::string* error = nullptr);
 
     // Raises the counter of a user-defined category (5, 6, 7) and returns its new value as the new
     // family's id. Nothing (and no change) for the standard categories, whose counters are never raised,
@@ -104,6 +104,6 @@ private:
 // Writing the settings file first, so that the new data folder is on disk before the tables are created,
 // is the start-up sequence's step before it calls this.
 bool importDefaultData(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
-                       app::Asker& asker, std::string* error = nullptr);
+                       base::Asker& asker, std::string* error = nullptr);
 
 } // namespace ponderix::storage

@@ -1,10 +1,10 @@
 #include "storage/DataSetIo.h"
 
-#include "app/Message.h"
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/Message.h"
+#include "base/NumberText.h"
+#include "base/WordScan.h"
 #include "storage/SafeFile.h"
-#include "storage/WordScan.h"
-#include "units/NumberText.h"
 
 #include <algorithm>
 #include <bit>
@@ -20,8 +20,8 @@ namespace {
 // `high`, whose high bits then tell whether any of them was a non-ASCII byte. Eight bytes at a time.
 std::size_t findLineEnd(const char* d, std::size_t i, std::size_t end, std::uint64_t& high) {
     while (end - i >= 8) {
-        const std::uint64_t word = loadWord(d + i);
-        if (bytesEqual(word, '\r') | bytesEqual(word, '\n')) break;
+        const std::uint64_t word = base::loadWord(d + i);
+        if (base::bytesEqual(word, '\r') | base::bytesEqual(word, '\n')) break;
         high |= word;
         i += 8;
     }
@@ -35,16 +35,16 @@ std::size_t findLineEnd(const char* d, std::size_t i, std::size_t end, std::uint
 
 } // namespace
 
-void reportDataSetError(app::Asker& asker, DataSetReadError code) {
-    asker.ask(app::Message(128, app::MessageIcon::Error)
+void reportDataSetError(base::Asker& asker, DataSetReadError code) {
+    asker.ask(base::Message(128, base::MessageIcon::Error)
                   .line(1)
                   .lineBreak()
                   .line(2)
                   .text(std::to_string(static_cast<int>(code))));
 }
 
-void reportMissingDataFile(app::Asker& asker, const std::filesystem::path& path) {
-    asker.ask(app::Message(109, app::MessageIcon::Error)
+void reportMissingDataFile(base::Asker& asker, const std::filesystem::path& path) {
+    asker.ask(base::Message(109, base::MessageIcon::Error)
                   .line(1)
                   .lineBreak()
                   .text("(" + path.string() + ")")
@@ -105,7 +105,7 @@ bool LineReader::next(std::string_view& line) {
             }
             line = std::string_view(data_ + pos_, i - pos_);
             pos_ = i + ((data_[i] == '\r' && i + 1 < end_ && data_[i + 1] == '\n') ? 2 : 1);
-            lastAscii_ = (high & kHighBits) == 0;
+            lastAscii_ = (high & base::kHighBits) == 0;
             return true;
         }
         if (!eof_) {
@@ -117,7 +117,7 @@ bool LineReader::next(std::string_view& line) {
         if (pos_ < end_) { // a last line without a line end
             line = std::string_view(data_ + pos_, end_ - pos_);
             pos_ = end_;
-            lastAscii_ = (high & kHighBits) == 0;
+            lastAscii_ = (high & base::kHighBits) == 0;
             return true;
         }
         return false;
@@ -146,7 +146,7 @@ std::size_t splitLineCells(std::string_view line, std::string_view* cells, std::
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; n - i >= 8; i += 8)
-            for (std::uint64_t tab = bytesEqual(loadWord(p + i), '\t'); tab; tab &= tab - 1)
+            for (std::uint64_t tab = base::bytesEqual(base::loadWord(p + i), '\t'); tab; tab &= tab - 1)
                 cellEnds(i + static_cast<std::size_t>(std::countr_zero(tab)) / 8);
     }
     for (; i < n; ++i)
@@ -157,7 +157,7 @@ std::size_t splitLineCells(std::string_view line, std::string_view* cells, std::
 
 long long readCountAfterLastTab(std::string_view line) {
     const auto tab = line.rfind('\t');
-    const double value = units::readNumber(tab == std::string_view::npos ? line : line.substr(tab + 1));
+    const double value = base::readNumber(tab == std::string_view::npos ? line : line.substr(tab + 1));
     // Above every capacity of the data-set files, so that the capacity check refuses it.
     constexpr double kCap = 1e9;
     if (!(value >= 1.0)) return 0; // also NaN
@@ -167,12 +167,12 @@ long long readCountAfterLastTab(std::string_view line) {
 
 void assignDecoded(std::string& out, std::string_view raw, bool rawIsAscii) {
     // A line with a non-ASCII byte still has mostly ASCII cells: those are copied too.
-    if (rawIsAscii || isAscii(raw)) {
+    if (rawIsAscii || base::isAscii(raw)) {
         out.assign(raw);
         return;
     }
     out.clear();
-    appendCp1252AsUtf8(raw, out);
+    base::appendCp1252AsUtf8(raw, out);
 }
 
 TextSink::TextSink(SafeFileWriter* writer) : writer_(writer) {
@@ -210,12 +210,12 @@ void TextSink::line(const std::string_view* cells, std::size_t count) {
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; length - i >= 8; i += 8) {
-            const std::uint64_t word = loadWord(start + i);
-            const std::uint64_t tab = bytesEqual(word, '\t');
-            const std::uint64_t below = ~(((word & kLow7) + kBelowSpace) | word | kLow7);
+            const std::uint64_t word = base::loadWord(start + i);
+            const std::uint64_t tab = base::bytesEqual(word, '\t');
+            const std::uint64_t below = ~(((word & base::kLow7) + kBelowSpace) | word | base::kLow7);
             high |= word;
             control |= below & ~tab;
-            tabs += static_cast<std::size_t>(((tab >> 7) * kOnes) >> 56); // marked bytes, summed
+            tabs += static_cast<std::size_t>(((tab >> 7) * base::kOnes) >> 56); // marked bytes, summed
         }
     }
     for (; i < length; ++i) {
@@ -224,13 +224,13 @@ void TextSink::line(const std::string_view* cells, std::size_t count) {
         if (b == '\t')
             ++tabs;
         else if (b < 0x20)
-            control |= kHighBits;
+            control |= base::kHighBits;
     }
-    if ((control & kHighBits) == 0 && tabs == joins) {
-        if (high & kHighBits) {
+    if ((control & base::kHighBits) == 0 && tabs == joins) {
+        if (high & base::kHighBits) {
             scratch_.assign(start, length);
             buffer_.resize(at);
-            appendUtf8AsCp1252(scratch_, buffer_);
+            base::appendUtf8AsCp1252(scratch_, buffer_);
         }
     } else {
         buffer_.resize(at);

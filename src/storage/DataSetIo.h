@@ -13,8 +13,8 @@
 // a megabyte (or keeps it all when the caller wants the bytes in memory). appendCell encodes a UTF-8 cell
 // to Windows-1252 and makes sure no cell can break the line structure (storage/CellText.h).
 
+#include "base/WordScan.h"
 #include "storage/CellText.h"
-#include "storage/WordScan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +25,9 @@
 #include <string>
 #include <string_view>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::storage {
 
@@ -46,9 +46,9 @@ enum class DataSetReadError {
 };
 
 // Message 128: line 1, line break, line 2, then the error code appended directly.
-void reportDataSetError(app::Asker& asker, DataSetReadError code);
+void reportDataSetError(base::Asker& asker, DataSetReadError code);
 // Message 109: line 1, line break, "(" path ")", line break, line 2.
-void reportMissingDataFile(app::Asker& asker, const std::filesystem::path& path);
+void reportMissingDataFile(base::Asker& asker, const std::filesystem::path& path);
 
 class LineReader {
 public:

@@ -1,10 +1,10 @@
 #include "storage/FamilyFile.h"
 
+#include "base/NumberText.h"
+#include "base/WordScan.h"
 #include "storage/DataSetIo.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
-#include "storage/WordScan.h"
-#include "units/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ constexpr std::size_t kMaxCells = kMaxSeparatorsPerLine + 1;
 bool readsAsOne(std::string_view cell) {
     if (cell == "1") return true;
     if (cell.empty() || cell == "0") return false;
-    return units::readNumber(cell) == 1.0;
+    return base::readNumber(cell) == 1.0;
 }
 
 bool readsAsZero(std::string_view cell) {
@@ -36,12 +36,12 @@ bool readsAsZero(std::string_view cell) {
             plain = false;
     }
     if (plain && cell.find('.') == cell.rfind('.')) return !nonZeroDigit;
-    return units::readNumber(cell) == 0.0;
+    return base::readNumber(cell) == 0.0;
 }
 
 class FamilyReader {
 public:
-    FamilyReader(LineReader& lines, int category, std::vector<FamilyRecord>& families, app::Asker& asker)
+    FamilyReader(LineReader& lines, int category, std::vector<FamilyRecord>& families, base::Asker& asker)
         : lines_(lines), category_(category), families_(families), asker_(asker) {}
 
     // True when the file itself failed while being read (reported as unreadable by the caller).
@@ -208,7 +208,7 @@ private:
     LineReader& lines_;
     int category_;
     std::vector<FamilyRecord>& families_;
-    app::Asker& asker_;
+    base::Asker& asker_;
     std::array<std::string_view, kMaxCells> cells_{};
     std::string_view lastLine_; // the line nextCells split last
     std::string scratch_;       // a non-ASCII line decoded
@@ -337,7 +337,7 @@ void producePictures(TextSink& sink, const std::vector<FamilyRecord>& families, 
     }
 }
 
-bool readFamilies(LineReader& lines, int category, std::vector<FamilyRecord>& families, app::Asker& asker,
+bool readFamilies(LineReader& lines, int category, std::vector<FamilyRecord>& families, base::Asker& asker,
                   bool& failed) {
     if (!hasFamilyFile(category)) {
         families.clear();
@@ -356,7 +356,7 @@ void clearPictures(std::vector<FamilyRecord>& families) {
     }
 }
 
-bool readPictures(LineReader& lines, std::vector<FamilyRecord>& families, app::Asker& asker, bool& failed) {
+bool readPictures(LineReader& lines, std::vector<FamilyRecord>& families, base::Asker& asker, bool& failed) {
     clearPictures(families);
     std::string_view line;
     bool first = true;
@@ -390,7 +390,7 @@ std::size_t nextTab(std::string_view text, std::size_t from) {
     std::size_t i = from;
     if constexpr (std::endian::native == std::endian::little) {
         for (; n - i >= 8; i += 8)
-            if (const std::uint64_t tab = bytesEqual(loadWord(d + i), '\t'))
+            if (const std::uint64_t tab = base::bytesEqual(base::loadWord(d + i), '\t'))
                 return i + static_cast<std::size_t>(std::countr_zero(tab)) / 8;
     }
     for (; i < n; ++i)
@@ -476,8 +476,9 @@ void CellRow::assignJoined(std::string_view joined, std::size_t count) {
     bool done = false;
     if constexpr (std::endian::native == std::endian::little) {
         for (; !done && n - i >= 8; i += 8) {
-            const std::uint64_t word = loadWord(d + i);
-            std::uint64_t marks = bytesEqual(word, '\t') | bytesEqual(word, '\r') | bytesEqual(word, '\n');
+            const std::uint64_t word = base::loadWord(d + i);
+            std::uint64_t marks =
+                base::bytesEqual(word, '\t') | base::bytesEqual(word, '\r') | base::bytesEqual(word, '\n');
             for (; marks && !done; marks &= marks - 1)
                 done = seen(i + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
         }
@@ -563,7 +564,7 @@ int familyCapacity(int category) {
 }
 
 bool readFamilyFile(const std::filesystem::path& path, int category, std::vector<FamilyRecord>& families,
-                    app::Asker& asker) {
+                    base::Asker& asker) {
     std::ifstream in;
     if (openDataFile(path, in) != OpenStatus::Ok) {
         families.clear();
@@ -578,7 +579,7 @@ bool readFamilyFile(const std::filesystem::path& path, int category, std::vector
 }
 
 bool parseFamilyFile(std::string_view bytes, int category, std::vector<FamilyRecord>& families,
-                     app::Asker& asker) {
+                     base::Asker& asker) {
     LineReader lines(bytes);
     bool failed = false;
     return readFamilies(lines, category, families, asker, failed);
@@ -600,7 +601,7 @@ std::string familyFileBytes(int category, const std::vector<FamilyRecord>& famil
 }
 
 bool readFamilyPictureFile(const std::filesystem::path& path, std::vector<FamilyRecord>& families,
-                           app::Asker& asker) {
+                           base::Asker& asker) {
     std::ifstream in;
     if (openDataFile(path, in) != OpenStatus::Ok) {
         clearPictures(families);
@@ -614,7 +615,7 @@ bool readFamilyPictureFile(const std::filesystem::path& path, std::vector<Family
     return done;
 }
 
-bool parseFamilyPictureFile(std::string_view bytes, std::vector<FamilyRecord>& families, app::Asker& asker) {
+bool parseFamilyPictureFile(std::string_view bytes, std::vector<FamilyRecord>& families, base::Asker& asker) {
     LineReader lines(bytes);
     bool failed = false;
     return readPictures(lines, families, asker, failed);

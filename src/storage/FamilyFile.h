@@ -32,9 +32,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::storage {
 
@@ -211,10 +211,10 @@ int familyCapacity(int category);
 // with more than 99 TABs): message 128 with a DataSetReadError code, the families before the faulty one
 // stay loaded.
 bool readFamilyFile(const std::filesystem::path& path, int category, std::vector<FamilyRecord>& families,
-                    app::Asker& asker);
+                    base::Asker& asker);
 // The same on the file's bytes already in memory.
 bool parseFamilyFile(std::string_view bytes, int category, std::vector<FamilyRecord>& families,
-                     app::Asker& asker);
+                     base::Asker& asker);
 
 // Writes the family file of `category`, leaving out family `removedFamily` (an index; -1 for none).
 // Refuses (false, file untouched) a list that the reader would refuse: more families than the category
@@ -232,8 +232,8 @@ std::string familyFileBytes(int category, const std::vector<FamilyRecord>& famil
 // without pictures; a file that ends early: message 128 (DataSetReadError::PastEnd), the paths read so
 // far stay.
 bool readFamilyPictureFile(const std::filesystem::path& path, std::vector<FamilyRecord>& families,
-                           app::Asker& asker);
-bool parseFamilyPictureFile(std::string_view bytes, std::vector<FamilyRecord>& families, app::Asker& asker);
+                           base::Asker& asker);
+bool parseFamilyPictureFile(std::string_view bytes, std::vector<FamilyRecord>& families, base::Asker& asker);
 
 // Writes two lines per family ("-" for an empty path), leaving out family `removedFamily`.
 bool writeFamilyPictureFile(const std::filesystem::path& path, const std::vector<FamilyRecord>& families,

@@ -1,7 +1,7 @@
 #include "storage/IdCounters.h"
 
+#include "base/NumberText.h"
 #include "storage/DataSetIo.h"
-#include "units/NumberText.h"
 
 #include <cmath>
 #include <limits>
@@ -21,7 +21,7 @@ std::string_view counterText(std::string_view line) {
     return item;
 }
 
-bool readCounters(LineReader& lines, IdCounters& counters, app::Asker& asker, bool& failed) {
+bool readCounters(LineReader& lines, IdCounters& counters, base::Asker& asker, bool& failed) {
     std::string_view line;
     for (std::int32_t& counter : counters.values) {
         if (!lines.next(line)) {
@@ -33,7 +33,7 @@ bool readCounters(LineReader& lines, IdCounters& counters, app::Asker& asker, bo
             return false;
         }
         // The counters are ASCII digits; the line needs no decoding to be read as a number.
-        const double value = std::trunc(units::readNumber(counterText(line)));
+        const double value = std::trunc(base::readNumber(counterText(line)));
         if (!(value >= std::numeric_limits<std::int32_t>::min() &&
               value <= std::numeric_limits<std::int32_t>::max())) {
             reportDataSetError(asker, DataSetReadError::CounterOutOfRange);
@@ -73,7 +73,7 @@ int IdCounters::slotOf(int category) {
     }
 }
 
-bool readIdCounters(const std::filesystem::path& path, IdCounters& counters, app::Asker& asker) {
+bool readIdCounters(const std::filesystem::path& path, IdCounters& counters, base::Asker& asker) {
     std::ifstream in;
     if (openDataFile(path, in) != OpenStatus::Ok) {
         reportMissingDataFile(asker, path);
@@ -86,7 +86,7 @@ bool readIdCounters(const std::filesystem::path& path, IdCounters& counters, app
     return done;
 }
 
-bool parseIdCounters(std::string_view bytes, IdCounters& counters, app::Asker& asker) {
+bool parseIdCounters(std::string_view bytes, IdCounters& counters, base::Asker& asker) {
     LineReader lines(bytes);
     bool failed = false;
     return readCounters(lines, counters, asker, failed);

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::storage {
 
@@ -34,8 +34,8 @@ struct IdCounters {
 // truncated to an integer. Missing or unreadable file: message 109 with the path. Fewer than five lines
 // or a value beyond the 32-bit range: message 128 (DataSetReadError::PastEnd / CounterOutOfRange), and
 // reading stops. Counters not read keep their values.
-bool readIdCounters(const std::filesystem::path& path, IdCounters& counters, app::Asker& asker);
-bool parseIdCounters(std::string_view bytes, IdCounters& counters, app::Asker& asker);
+bool readIdCounters(const std::filesystem::path& path, IdCounters& counters, base::Asker& asker);
+bool parseIdCounters(std::string_view bytes, IdCounters& counters, base::Asker& asker);
 
 bool writeIdCounters(const std::filesystem::path& path, const IdCounters& counters,
                      std::string* error = nullptr);

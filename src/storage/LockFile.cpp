@@ -1,8 +1,8 @@
 #include "storage/LockFile.h"
 
-#include "app/Message.h"
-#include "app/Platform.h"
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
+#include "base/Message.h"
+#include "base/Platform.h"
 #include "storage/SafeFile.h"
 
 #include <cerrno>
@@ -25,12 +25,12 @@ std::string quotable(std::string name) {
     return name;
 }
 
-LockHolder holderOf(const app::Platform& platform) {
+LockHolder holderOf(const base::Platform& platform) {
     return {platform.computerName(), platform.userName()};
 }
 
-app::Message holderMessage(int number, const LockHolder& holder, app::MessageButtons buttons) {
-    return app::Message(number, app::MessageIcon::Warning, buttons)
+base::Message holderMessage(int number, const LockHolder& holder, base::MessageButtons buttons) {
+    return base::Message(number, base::MessageIcon::Warning, buttons)
         .line(1)
         .lineBreak()
         .line(2)
@@ -50,7 +50,7 @@ std::string lockFileContent(const LockHolder& holder) {
 }
 
 LockHolder parseLockFile(std::string_view bytes) {
-    const std::string text = cp1252ToUtf8(bytes);
+    const std::string text = base::cp1252ToUtf8(bytes);
     std::string names[2];
     std::size_t pos = 0;
     for (auto& name : names) {
@@ -80,7 +80,7 @@ bool createLockFile(const fs::path& path, const LockHolder& holder, bool* exists
         if (exists) *exists = error == EEXIST || fs::exists(path, ec);
         return false;
     }
-    const std::string bytes = utf8ToCp1252(lockFileContent(holder));
+    const std::string bytes = base::utf8ToCp1252(lockFileContent(holder));
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
@@ -91,10 +91,10 @@ bool createLockFile(const fs::path& path, const LockHolder& holder, bool* exists
     return true;
 }
 
-LockFile::LockFile(fs::path path, const app::Platform& platform)
+LockFile::LockFile(fs::path path, const base::Platform& platform)
     : path_(std::move(path)), platform_(platform) {}
 
-LockTake LockFile::take(app::Asker& asker) {
+LockTake LockFile::take(base::Asker& asker) {
     owned_ = false;
     for (;;) {
         bool sawHeld = false;
@@ -113,8 +113,8 @@ LockTake LockFile::take(app::Asker& asker) {
         std::error_code ec;
         if (!fs::exists(path_, ec)) continue;
         const LockHolder holder = readLockHolder(path_);
-        const auto answer = asker.ask(holderMessage(130, holder, app::MessageButtons::RetryCancel));
-        if (answer != app::MessageAnswer::Retry) return LockTake::Cancelled;
+        const auto answer = asker.ask(holderMessage(130, holder, base::MessageButtons::RetryCancel));
+        if (answer != base::MessageAnswer::Retry) return LockTake::Cancelled;
     }
 }
 
@@ -143,15 +143,15 @@ fs::path partsListLockPath(const fs::path& partsListPath) {
     return fs::path(text + ".lck");
 }
 
-bool partsListLockCheck(const fs::path& lockPath, const app::Platform& platform, app::Asker& asker) {
+bool partsListLockCheck(const fs::path& lockPath, const base::Platform& platform, base::Asker& asker) {
     bool exists = false;
     if (createLockFile(lockPath, holderOf(platform), &exists)) return false;
     if (!exists) return false; // no lock can be made there (read-only medium): nobody else holds the list
-    asker.ask(holderMessage(145, readLockHolder(lockPath), app::MessageButtons::Ok));
+    asker.ask(holderMessage(145, readLockHolder(lockPath), base::MessageButtons::Ok));
     return true;
 }
 
-bool createPartsListLock(const fs::path& lockPath, const app::Platform& platform) {
+bool createPartsListLock(const fs::path& lockPath, const base::Platform& platform) {
     return createLockFile(lockPath, holderOf(platform));
 }
 

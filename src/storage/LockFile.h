@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
 class Platform;
-} // namespace ponderix::app
+} // namespace ponderix::base
 
 namespace ponderix::storage {
 
@@ -44,11 +44,11 @@ bool createLockFile(const std::filesystem::path& path, const LockHolder& holder,
 // A lock taken before and released after a change of shared data (DatabaseLock and MaterialLock below).
 class LockFile {
 public:
-    LockFile(std::filesystem::path path, const app::Platform& platform);
+    LockFile(std::filesystem::path path, const base::Platform& platform);
 
     // Up to five attempts 1 ms apart; while another workstation holds the lock, message 130 names it
     // and offers Retry (five more attempts) or Cancel.
-    LockTake take(app::Asker& asker);
+    LockTake take(base::Asker& asker);
     // Deletes the lock file when this object created it.
     void release();
     bool owned() const { return owned_; }
@@ -59,7 +59,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    const app::Platform& platform_;
+    const base::Platform& platform_;
     bool owned_ = false;
 };
 
@@ -69,14 +69,14 @@ std::filesystem::path materialLockPath(const std::filesystem::path& dataFolder);
 // The lock of the five family files, their picture lists, the id counters and the exchange-rate table.
 class DatabaseLock : public LockFile {
 public:
-    DatabaseLock(const std::filesystem::path& dataFolder, const app::Platform& platform)
+    DatabaseLock(const std::filesystem::path& dataFolder, const base::Platform& platform)
         : LockFile(databaseLockPath(dataFolder), platform) {}
 };
 
 // The lock of the material table.
 class MaterialLock : public LockFile {
 public:
-    MaterialLock(const std::filesystem::path& dataFolder, const app::Platform& platform)
+    MaterialLock(const std::filesystem::path& dataFolder, const base::Platform& platform)
         : LockFile(materialLockPath(dataFolder), platform) {}
 };
 
@@ -85,11 +85,11 @@ std::filesystem::path partsListLockPath(const std::filesystem::path& partsListPa
 
 // Opening a parts list: creates its lock when there is none (the list is editable: returns false);
 // otherwise names the holder with message 145 and returns true (the list opens read-only).
-bool partsListLockCheck(const std::filesystem::path& lockPath, const app::Platform& platform,
-                        app::Asker& asker);
+bool partsListLockCheck(const std::filesystem::path& lockPath, const base::Platform& platform,
+                        base::Asker& asker);
 
 // Saving a parts list under its own path: creates its lock when there is none. True when this call
 // created it (the list becomes editable).
-bool createPartsListLock(const std::filesystem::path& lockPath, const app::Platform& platform);
+bool createPartsListLock(const std::filesystem::path& lockPath, const base::Platform& platform);
 
 } // namespace ponderix::storage

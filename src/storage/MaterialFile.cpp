@@ -1,6 +1,6 @@
 #include "storage/MaterialFile.h"
 
-#include "app/Message.h"
+#include "base/Message.h"
 #include "storage/DataSetIo.h"
 
 #include <algorithm>
@@ -9,8 +9,8 @@ namespace ponderix::storage {
 
 namespace {
 
-void reportMissingMaterialTable(app::Asker& asker) {
-    asker.ask(app::Message(119, app::MessageIcon::Error).line(1).lineBreak().line(2));
+void reportMissingMaterialTable(base::Asker& asker) {
+    asker.ask(base::Message(119, base::MessageIcon::Error).line(1).lineBreak().line(2));
 }
 
 // Every non-empty line is a material.
@@ -46,7 +46,7 @@ void produceMaterials(TextSink& sink, const std::vector<MaterialRecord>& table) 
 } // namespace
 
 bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRecord>& table,
-                       app::Asker& asker) {
+                       base::Asker& asker) {
     std::ifstream in;
     if (openDataFile(path, in) != OpenStatus::Ok) {
         reportMissingMaterialTable(asker);
@@ -64,7 +64,7 @@ bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRe
     return true;
 }
 
-bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, app::Asker&) {
+bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, base::Asker&) {
     LineReader reader(bytes);
     std::vector<MaterialRecord> read = readMaterials(reader);
     if (!read.empty()) table = std::move(read);

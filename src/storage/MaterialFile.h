@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::storage {
 
@@ -43,9 +43,9 @@ using FamilyMaterial = MaterialRecord;
 // without any material leaves `table` unchanged too (and returns true). Empty lines are skipped; cells
 // beyond the eighth are ignored, missing ones are empty.
 bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRecord>& table,
-                       app::Asker& asker);
+                       base::Asker& asker);
 // The same on the file's bytes already in memory.
-bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, app::Asker& asker);
+bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, base::Asker& asker);
 
 // Writes all materials, replacing the file safely. False (old file unchanged) when it could not be written.
 bool writeMaterialTable(const std::filesystem::path& path, const std::vector<MaterialRecord>& table,

@@ -1,10 +1,10 @@
 #include "storage/TableFile.h"
 
-#include "app/Message.h"
+#include "base/Cp1252.h"
+#include "base/Message.h"
+#include "base/NumberText.h"
 #include "storage/CellText.h"
-#include "storage/Cp1252.h"
 #include "storage/SafeFile.h"
-#include "units/NumberText.h"
 
 #include <array>
 #include <cstring>
@@ -13,20 +13,20 @@ namespace ponderix::storage {
 
 namespace {
 
-void reportMissing(app::Asker& asker) {
-    asker.ask(app::Message(109, app::MessageIcon::Error).line(1).lineBreak().line(2));
+void reportMissing(base::Asker& asker) {
+    asker.ask(base::Message(109, base::MessageIcon::Error).line(1).lineBreak().line(2));
 }
 
-void reportUnreadable(app::Asker& asker, TableReadError code) {
-    asker.ask(app::Message(128, app::MessageIcon::Error)
+void reportUnreadable(base::Asker& asker, TableReadError code) {
+    asker.ask(base::Message(128, base::MessageIcon::Error)
                   .line(1)
                   .lineBreak()
                   .line(2)
                   .text(std::to_string(static_cast<int>(code))));
 }
 
-void reportWrongRow(app::Asker& asker) {
-    asker.ask(app::Message(129, app::MessageIcon::Error).line(1));
+void reportWrongRow(base::Asker& asker) {
+    asker.ask(base::Message(129, base::MessageIcon::Error).line(1));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void TableFile::setCell(int column, int row, std::string_view text) {
 }
 
 int TableFile::rowCount() const {
-    const double n = units::readNumber(cell(0, 0));
+    const double n = base::readNumber(cell(0, 0));
     return n > 0 && n < 2147483647.0 ? static_cast<int>(n) : 0;
 }
 
@@ -127,7 +127,7 @@ bool isPartsListPath(const std::filesystem::path& path) {
     return name.size() >= 3 && name.compare(name.size() - 3, 3, "trz") == 0;
 }
 
-bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile& table, app::Asker& asker,
+bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile& table, base::Asker& asker,
                    TablePreamble* preamble) {
     table.clear();
     // The file is read straight into the buffer that will hold the cells and decoded there.
@@ -140,19 +140,19 @@ bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile&
         reportMissing(asker);
         return false;
     }
-    cp1252ToUtf8InPlace(table.text_);
+    base::cp1252ToUtf8InPlace(table.text_);
     return table.parseText(path, separator, asker, preamble);
 }
 
 bool ParseTableBytes(std::string_view bytes, const std::filesystem::path& path, char separator,
-                     TableFile& table, app::Asker& asker, TablePreamble* preamble) {
+                     TableFile& table, base::Asker& asker, TablePreamble* preamble) {
     table.clear();
     table.text_.assign(bytes);
-    cp1252ToUtf8InPlace(table.text_);
+    base::cp1252ToUtf8InPlace(table.text_);
     return table.parseText(path, separator, asker, preamble);
 }
 
-bool TableFile::parseText(const std::filesystem::path& path, char separator, app::Asker& asker,
+bool TableFile::parseText(const std::filesystem::path& path, char separator, base::Asker& asker,
                           TablePreamble* preamble) {
     const char* const base = text_.data();
     const std::size_t n = text_.size();
@@ -217,7 +217,7 @@ bool TableFile::parseText(const std::filesystem::path& path, char separator, app
         }
         cells.push_back({cellStart, lineEnd - cellStart});
         rows.push_back({first, cells.size() - first});
-        if (units::readNumber(std::string_view(base + cells[first].offset, cells[first].length)) !=
+        if (base::readNumber(std::string_view(base + cells[first].offset, cells[first].length)) !=
             static_cast<double>(r)) {
             reportWrongRow(asker);
             return false;
@@ -234,7 +234,7 @@ bool WriteTableFile(const std::filesystem::path& path, const TableFile& table, i
     if (preamble && isPartsListPath(path)) {
         std::string head;
         preamble->write(head, path.string());
-        appendUtf8AsCp1252(head, bytes);
+        base::appendUtf8AsCp1252(head, bytes);
     }
     // Encoded in chunks of about a megabyte: a large table never needs a second copy of itself in memory.
     constexpr std::size_t kChunk = 1u << 20;

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
-}
+} // namespace ponderix::base
 
 namespace ponderix::storage {
 
@@ -32,12 +32,12 @@ enum class TableReadError {
 class TableFile;
 class TablePreamble;
 
-bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile& table, app::Asker& asker,
+bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile& table, base::Asker& asker,
                    TablePreamble* preamble);
 
 // The same on a file's bytes already in memory; `path` only decides whether a preamble applies.
 bool ParseTableBytes(std::string_view bytes, const std::filesystem::path& path, char separator,
-                     TableFile& table, app::Asker& asker, TablePreamble* preamble = nullptr);
+                     TableFile& table, base::Asker& asker, TablePreamble* preamble = nullptr);
 
 // Cells are stored in one text buffer with a reference per cell, so that reading a large table costs one
 // decoding pass and no allocation per cell. Views returned by cell() stay valid until the table is
@@ -59,11 +59,11 @@ public:
     void clear();
 
 private:
-    friend bool ReadTableFile(const std::filesystem::path&, char, TableFile&, app::Asker&, TablePreamble*);
-    friend bool ParseTableBytes(std::string_view, const std::filesystem::path&, char, TableFile&, app::Asker&,
-                                TablePreamble*);
+    friend bool ReadTableFile(const std::filesystem::path&, char, TableFile&, base::Asker&, TablePreamble*);
+    friend bool ParseTableBytes(std::string_view, const std::filesystem::path&, char, TableFile&,
+                                base::Asker&, TablePreamble*);
     // Splits the decoded text held in text_ into rows and cells.
-    bool parseText(const std::filesystem::path& path, char separator, app::Asker& asker,
+    bool parseText(const std::filesystem::path& path, char separator, base::Asker& asker,
                    TablePreamble* preamble);
     struct CellRef {
         std::size_t offset = 0;
@@ -88,7 +88,7 @@ public:
     // the first line not yet consumed and must be advanced past the preamble. Returns false after having
     // told the user through `asker` why the file is refused.
     virtual bool read(const std::vector<std::string_view>& lines, std::size_t& next, const std::string& path,
-                      app::Asker& asker) = 0;
+                      base::Asker& asker) = 0;
     // Appends the preamble lines (UTF-8, each ended by "\r\n") to `out`.
     virtual void write(std::string& out, const std::string& path) = 0;
 };
@@ -96,7 +96,7 @@ public:
 // Reads a numbered table. Returns true only when the whole file was read and accepted; otherwise the
 // user has been told through `asker` (109 missing or unreadable, 128 malformed, 129 wrong row number)
 // and table.rowCount() is 0.
-bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile& table, app::Asker& asker,
+bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile& table, base::Asker& asker,
                    TablePreamble* preamble = nullptr);
 
 // Writes rows 1..rowCount with cells 0..columnCount-1 each, replacing the file safely. Returns false when

@@ -1,7 +1,6 @@
 #include "units/UnitTable.h"
 
-#include "storage/TableFile.h"
-#include "units/NumberText.h"
+#include "base/NumberText.h"
 
 #include <cctype>
 
@@ -11,27 +10,6 @@ namespace {
 const UnitRow kNoRow{};
 constexpr int kSelectorCount = static_cast<int>(UnitSelector::TrzPrice) + 1;
 } // namespace
-
-bool UnitTable::load(const std::filesystem::path& path, app::Asker& asker) {
-    rows_.clear();
-    storage::TableFile file;
-    if (!storage::ReadTableFile(path, '\t', file, asker)) return false;
-    const int n = file.rowCount();
-    rows_.reserve(static_cast<std::size_t>(n));
-    for (int r = 1; r <= n; ++r) {
-        UnitRow row;
-        row.unit = file.cell(1, r);
-        row.factorText = file.cell(2, r);
-        row.factor = kind_ == UnitKind::Price ? 0.0 : readNumber(row.factorText);
-        row.descr = file.cell(3, r);
-        if (kind_ == UnitKind::Currency) {
-            row.date = file.cell(4, r);
-            row.rateCode = file.cell(5, r);
-        }
-        rows_.push_back(std::move(row));
-    }
-    return true;
-}
 
 const UnitRow& UnitTable::row(int number) const {
     if (number < 1 || number > rowCount()) return kNoRow;
@@ -132,21 +110,6 @@ const UnitTable& UnitTables::table(UnitKind kind) const {
         return currency;
     }
     return length;
-}
-
-bool UnitTables::loadLanguageTables(const std::filesystem::path& languageFolder, app::Asker& asker) {
-    bool ok = true;
-    ok = length.load(languageFolder / "units_length.rdb", asker) && ok;
-    ok = area.load(languageFolder / "units_area.rdb", asker) && ok;
-    ok = volume.load(languageFolder / "units_volume.rdb", asker) && ok;
-    ok = mass.load(languageFolder / "units_mass.rdb", asker) && ok;
-    ok = density.load(languageFolder / "units_density.rdb", asker) && ok;
-    ok = price.load(languageFolder / "units_price.rdb", asker) && ok;
-    return ok;
-}
-
-bool UnitTables::loadCurrencyTable(const std::filesystem::path& dataFolder, app::Asker& asker) {
-    return currency.load(dataFolder / "units_priceconv.rdb", asker);
 }
 
 double UnitConverter::toBase(UnitSelector selector, double value) const {

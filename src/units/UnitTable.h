@@ -7,13 +7,8 @@
 // units when a calculation reads them (toBase) and results back when they are shown (fromBase). A unit
 // whose factor is 0 (or not a number) converts everything to 0.
 
-#include <filesystem>
 #include <string>
 #include <vector>
-
-namespace ponderix::app {
-class Asker;
-}
 
 namespace ponderix::units {
 
@@ -32,10 +27,6 @@ class UnitTable {
 public:
     UnitTable() = default;
     explicit UnitTable(UnitKind kind) : kind_(kind) {}
-
-    // Reads the table (numbered rows). A missing or rejected file leaves the table empty; the reader has
-    // told the user why.
-    bool load(const std::filesystem::path& path, app::Asker& asker);
 
     UnitKind kind() const { return kind_; }
     int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -106,11 +97,6 @@ struct UnitTables {
     UnitTable currency{UnitKind::Currency};
 
     const UnitTable& table(UnitKind kind) const;
-
-    // Reads "units_length.rdb" … "units_price.rdb" from the language folder and, when a data folder is
-    // given, "units_priceconv.rdb" from it. Returns false when any table could not be read.
-    bool loadLanguageTables(const std::filesystem::path& languageFolder, app::Asker& asker);
-    bool loadCurrencyTable(const std::filesystem::path& dataFolder, app::Asker& asker);
 };
 
 // Conversions through a selector's current row.

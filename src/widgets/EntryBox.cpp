@@ -1,6 +1,6 @@
 #include "widgets/EntryBox.h"
 
-#include "units/NumberText.h"
+#include "base/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,7 +155,7 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
             emit focused();
         } else if (event->type() == QEvent::FocusOut) {
             if (kind_ == Kind::Numeric && line_) {
-                const std::string normalised = units::normaliseEntryText(line_->text().toStdString());
+                const std::string normalised = base::normaliseEntryText(line_->text().toStdString());
                 line_->setText(QString::fromStdString(normalised));
             }
             emit left();
@@ -168,7 +168,7 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
                 if (line_->hasSelectedText())
                     remaining.remove(line_->selectionStart(), line_->selectedText().size());
                 const char c = typed.at(0).toLatin1();
-                const auto accepted = units::acceptEntryKey(remaining.toStdString(), c, allowMinus_);
+                const auto accepted = base::acceptEntryKey(remaining.toStdString(), c, allowMinus_);
                 if (!accepted) return true; // refused
                 if (*accepted != c) {
                     line_->insert(QString(QLatin1Char(*accepted)));

@@ -4,58 +4,58 @@
 
 namespace ponderix::widgets {
 
-app::MessageAnswer MessageBoxAsker::ask(const app::Message& message) {
+base::MessageAnswer MessageBoxAsker::ask(const base::Message& message) {
     QMessageBox box(parent_);
     switch (message.icon()) {
-    case app::MessageIcon::Information:
+    case base::MessageIcon::Information:
         box.setIcon(QMessageBox::Information);
         break;
-    case app::MessageIcon::Question:
+    case base::MessageIcon::Question:
         box.setIcon(QMessageBox::Question);
         break;
-    case app::MessageIcon::Warning:
+    case base::MessageIcon::Warning:
         box.setIcon(QMessageBox::Warning);
         break;
-    case app::MessageIcon::Error:
+    case base::MessageIcon::Error:
         box.setIcon(QMessageBox::Critical);
         break;
-    case app::MessageIcon::None:
+    case base::MessageIcon::None:
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
     if (message.hasTitle()) box.setWindowTitle(QString::fromStdString(message.title(texts_)));
     box.setText(QString::fromStdString(message.body(texts_)));
     switch (message.buttons()) {
-    case app::MessageButtons::Ok:
+    case base::MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         break;
-    case app::MessageButtons::OkCancel:
+    case base::MessageButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
-    case app::MessageButtons::YesNo:
+    case base::MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
-    case app::MessageButtons::YesNoCancel:
+    case base::MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
-    case app::MessageButtons::RetryCancel:
+    case base::MessageButtons::RetryCancel:
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
     case QMessageBox::Ok:
-        return app::MessageAnswer::Ok;
+        return base::MessageAnswer::Ok;
     case QMessageBox::Cancel:
-        return app::MessageAnswer::Cancel;
+        return base::MessageAnswer::Cancel;
     case QMessageBox::Yes:
-        return app::MessageAnswer::Yes;
+        return base::MessageAnswer::Yes;
     case QMessageBox::No:
-        return app::MessageAnswer::No;
+        return base::MessageAnswer::No;
     case QMessageBox::Retry:
-        return app::MessageAnswer::Retry;
+        return base::MessageAnswer::Retry;
     default: // closed without a button: the box's escape answer
-        return message.buttons() == app::MessageButtons::Ok ? app::MessageAnswer::Ok
-                                                            : app::MessageAnswer::Cancel;
+        return message.buttons() == base::MessageButtons::Ok ? base::MessageAnswer::Ok
+                                                             : base::MessageAnswer::Cancel;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/Folders.h"
-#include "app/Platform.h"
 #include "app/SystemPlatform.h"
+#include "base/Platform.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ private:
 };
 
 TEST(Folders, DerivedFromTheProgramFolderAndThePlatform) {
-    FixedPlatform platform;
+    base::FixedPlatform platform;
     platform.appData = "/home/anna/.local/share/"; // a trailing separator must not survive
     platform.documents = "/home/anna/Documents/";
     const Folders folders = Folders::determine(platform, "/opt/ponderix/");
@@ -61,7 +61,7 @@ TEST(Folders, DerivedFromTheProgramFolderAndThePlatform) {
 }
 
 TEST(Folders, UndeterminedPlatformFoldersGiveEmptyPathsNotRelativeOnes) {
-    FixedPlatform platform; // no application-data and no documents folder
+    base::FixedPlatform platform; // no application-data and no documents folder
     const Folders folders = Folders::determine(platform, "/opt/ponderix");
     EXPECT_TRUE(folders.userFolder.empty());
     EXPECT_TRUE(folders.documentsFolder.empty());
@@ -151,7 +151,7 @@ TEST(SystemPlatform, NamesAndDate) {
     // In UTC the local date is the date of the system clock's day count.
     ScopedEnv tz("TZ", "UTC");
     tzset();
-    const Date today = SystemPlatform().today();
+    const base::Date today = SystemPlatform().today();
     const std::chrono::year_month_day expected{
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     EXPECT_EQ(today.year, static_cast<int>(expected.year()));

@@ -1,6 +1,6 @@
 #include "app/LanguageTexts.h"
 #include "app/Folders.h"
-#include "app/Message.h"
+#include "base/Message.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -204,14 +204,18 @@ TEST(LanguageTexts, MessagesWithTitlesAndNumberedLines) {
     EXPECT_EQ(texts.msgLine(3, 101), "");
 
     // A message is joined from the table with the separators its recipe states.
-    const Message welcome = Message(137, MessageIcon::Information).line(1).lineBreak().lineBreak().line(2);
+    const base::Message welcome =
+        base::Message(137, base::MessageIcon::Information).line(1).lineBreak().lineBreak().line(2);
     EXPECT_EQ(welcome.title(&texts), "Willkommen");
     EXPECT_EQ(welcome.body(&texts), "Erste Zeile\n\nZweite Zeile");
-    const Message fonts =
-        Message(101, MessageIcon::Information, MessageButtons::OkCancel).withoutTitle().line(1).line(2);
+    const base::Message fonts =
+        base::Message(101, base::MessageIcon::Information, base::MessageButtons::OkCancel)
+            .withoutTitle()
+            .line(1)
+            .line(2);
     EXPECT_EQ(fonts.title(&texts), "");
     EXPECT_EQ(fonts.body(&texts), "Große Schriften, aktiv.");
-    const Message rates = Message(914, MessageIcon::Warning).line(1).text(" (404)");
+    const base::Message rates = base::Message(914, base::MessageIcon::Warning).line(1).text(" (404)");
     EXPECT_EQ(rates.describe(&texts), "message 914: Kein Abruf möglich. (404)");
 }
 

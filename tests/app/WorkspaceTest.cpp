@@ -1,6 +1,6 @@
 #include "app/Workspace.h"
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 
@@ -12,15 +12,15 @@ namespace {
 
 const std::filesystem::path kInstalled = std::filesystem::path(PONDERIX_SOURCE_DIR) / "data";
 
-app::FixedPlatform platformIn(const test::TempDir& home) {
-    app::FixedPlatform p;
+base::FixedPlatform platformIn(const test::TempDir& home) {
+    base::FixedPlatform p;
     p.appData = home / "appdata";
     p.documents = home / "documents";
     return p;
 }
 
 // The start-up steps of the core in their order, as the main window runs them.
-void startUp(app::Workspace& ws, app::Asker& asker) {
+void startUp(app::Workspace& ws, base::Asker& asker) {
     ASSERT_TRUE(ws.prepareFolders());
     ws.readSettings();
     ASSERT_TRUE(ws.readLanguageTexts());
@@ -54,7 +54,7 @@ TEST(Workspace, FirstStartCopiesTheSettingsAndImportsTheDefaultData) {
     // message 137: line 1, two line breaks, line 2; information icon
     const auto welcome = app::Workspace::welcomeMessage();
     EXPECT_EQ(welcome.number(), 137);
-    EXPECT_EQ(welcome.icon(), app::MessageIcon::Information);
+    EXPECT_EQ(welcome.icon(), base::MessageIcon::Information);
     EXPECT_EQ(welcome.body(nullptr), "[message 137, line 1]\n\n[message 137, line 2]");
     ASSERT_TRUE(ws.writeSettings());
 }

@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
 
+#include "base/NumberText.h"
 #include "support/TempDir.h"
-#include "units/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct CliRun {
         EXPECT_NE(pos, std::string::npos) << key;
         return pos == std::string::npos
                    ? 0
-                   : units::readNumber(std::string_view(out).substr(pos + key.size() + 4));
+                   : base::readNumber(std::string_view(out).substr(pos + key.size() + 4));
     }
     bool has(const std::string& text) const { return out.find(text) != std::string::npos; }
 };

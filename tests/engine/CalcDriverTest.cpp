@@ -1,5 +1,6 @@
 #include "engine/CalcDriver.h"
 
+#include "storage/UnitTableFile.h"
 #include "support/ScriptedAsker.h"
 #include "units/UnitTable.h"
 
@@ -115,7 +116,7 @@ TEST(CalcDriver, ImpossibleGeometryResetsOnlyTheOffendingEntry) {
     // message 105: its two lines joined by a line break, error icon
     ASSERT_EQ(asker.numbers(), std::vector<int>{105});
     EXPECT_EQ(asker.messages()[0].body(nullptr), "[message 105, line 1]\n[message 105, line 2]");
-    EXPECT_EQ(asker.messages()[0].icon(), app::MessageIcon::Error);
+    EXPECT_EQ(asker.messages()[0].icon(), base::MessageIcon::Error);
     EXPECT_EQ(s.currentEntries()[1], 0);
     EXPECT_EQ(s.currentEntries()[0], 50);
     EXPECT_EQ(s.currentEntries()[2], 5); // typed again as "5": unchanged by the failed calculation
@@ -317,7 +318,7 @@ TEST(ResultRows, LabelsValuesAndUnitsByUnitCode) {
 TEST(ResultRows, RoundBarWithTheInstalledDescription) {
     test::ScriptedAsker asker;
     units::UnitTables tables;
-    ASSERT_TRUE(tables.loadLanguageTables(kInstalled / "eng", asker));
+    ASSERT_TRUE(storage::loadLanguageUnitTables(kInstalled / "eng", tables, asker));
     engine::BodyDescription d;
     ASSERT_TRUE(engine::loadBodyDescription(kInstalled / "eng" / "trans.txt", d, asker));
     units::UnitSelection selection;

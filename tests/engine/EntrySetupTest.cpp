@@ -1,5 +1,6 @@
 #include "engine/EntrySetup.h"
 
+#include "storage/UnitTableFile.h"
 #include "support/ScriptedAsker.h"
 #include "units/UnitTable.h"
 
@@ -22,7 +23,7 @@ struct Installed {
         engine::loadBodyDescription(ger / "trans.txt", trans, asker);
         engine::loadBodyDescription(ger / "solid.txt", solid, asker);
         engine::loadBodyDescription(ger / "extra.txt", extra, asker);
-        tables.loadLanguageTables(ger, asker);
+        storage::loadLanguageUnitTables(ger, tables, asker);
     }
     engine::Descriptions descriptions() const { return {&trans, &solid, &extra}; }
     engine::EntrySetup setUp(const CalcState& s) const {

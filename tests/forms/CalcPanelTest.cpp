@@ -5,12 +5,12 @@
 // category into that folder, for looking at the layout.
 
 #include "app/forms/CalcPanel.h"
-#include "app/Platform.h"
 #include "app/Workspace.h"
+#include "base/NumberText.h"
+#include "base/Platform.h"
 #include "engine/EntrySetup.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
-#include "units/NumberText.h"
 #include "widgets/EntryBox.h"
 
 #include <QComboBox>
@@ -34,7 +34,7 @@ namespace {
 // A workspace on a copy of the installation tree and a fresh user folder, started as the program does.
 struct Started {
     test::TempDir folder;
-    app::FixedPlatform platform;
+    base::FixedPlatform platform;
     test::ScriptedAsker asker;
     std::unique_ptr<app::Workspace> ws;
 
@@ -56,7 +56,7 @@ struct Started {
 };
 
 double number(const QString& text) {
-    return units::readNumber(text.toStdString());
+    return base::readNumber(text.toStdString());
 }
 
 } // namespace
@@ -334,7 +334,7 @@ void CalcPanelTest::pricePerKilogramGivesThePiecePrice() {
     QCOMPARE(box("sevText_PResult_1")->unitText(), QString::fromStdString(rates.unit(2)));
     QCOMPARE(box("sevText_dDateCashExchange")->text(), QString::fromStdString(rates.row(2).date));
     QCOMPARE(box("sevText_PResult_0")->text(),
-             QString::fromStdString(units::formatFixed(78.5 * rates.factor(2), 2)));
+             QString::fromStdString(base::formatFixed(78.5 * rates.factor(2), 2)));
     box("sevText_Unit_PResults")->setCurrentIndex(0);
     // extra bodies given by mass can only be priced per piece
     click("cmd_HAuswahl_4");
@@ -360,7 +360,7 @@ void CalcPanelTest::favouriteChoiceMovesToTheFront() {
     QCOMPARE(fav->itemText(1), QString::fromStdString(favourites[0][storage::MaterialRecord::kBez1]));
     QCOMPARE(started->ws->favourites.current(), favourites[3]);
     // its density is shown and calculated with
-    const double rho = units::readNumber(favourites[3][storage::MaterialRecord::kRho]);
+    const double rho = base::readNumber(favourites[3][storage::MaterialRecord::kRho]);
     QCOMPARE(number(box("sevText_Rho")->text()), rho);
     QCOMPARE(number(box("sevText_MResult_0")->text()), rho * 5.0);
 }
@@ -423,7 +423,7 @@ void CalcPanelTest::tableCategoriesShowSizesButNoResult() {
     auto* fav = box("sevText_MatFav");
     QCOMPARE(fav->count(), static_cast<int>(families[0].materials.size()));
     QCOMPARE(number(box("sevText_Rho")->text()),
-             units::readNumber(families[0].materials[0][storage::MaterialRecord::kRho]));
+             base::readNumber(families[0].materials[0][storage::MaterialRecord::kRho]));
     // the alternative pair of length and mass
     focus(entry(8));
     QCOMPARE(entry(7)->text(), QStringLiteral("0"));

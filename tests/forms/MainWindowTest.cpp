@@ -1,10 +1,10 @@
 // The main window shell driven offscreen: start-up on a temporary user folder, views, decimals commands,
 // keyboard rules, single instance.
 
-#include "app/Platform.h"
 #include "app/forms/CalcPanel.h"
 #include "app/forms/SingleInstance.h"
 #include "app/forms/frm_KTR_Main.h"
+#include "base/Platform.h"
 #include "support/ScriptedAsker.h"
 #include "widgets/KeyedBars.h"
 
@@ -38,7 +38,7 @@ private Q_SLOTS:
 
 void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
     QTemporaryDir home;
-    app::FixedPlatform platform;
+    base::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     platform.documents = home.path().toStdString();
     test::ScriptedAsker asker;
@@ -69,7 +69,7 @@ void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
 
 void MainWindowTest::decimalsButtonsFollowTheDecimals() {
     QTemporaryDir home;
-    app::FixedPlatform platform;
+    base::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     test::ScriptedAsker asker;
     forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
@@ -97,7 +97,7 @@ void MainWindowTest::decimalsButtonsFollowTheDecimals() {
 
 void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
     QTemporaryDir home;
-    app::FixedPlatform platform;
+    base::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     test::ScriptedAsker asker;
     forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
@@ -117,7 +117,7 @@ void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
 
 void MainWindowTest::fileKeysDoNothingWhileTheirEntriesAreDisabled() {
     QTemporaryDir home;
-    app::FixedPlatform platform;
+    base::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     test::ScriptedAsker asker;
     forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
@@ -160,7 +160,7 @@ void MainWindowTest::secondInstanceHandsOverItsCommandLine() {
 // scripts/screenshots runs this at 96 and 144 dots per inch under Xvfb.
 void MainWindowTest::screenshotsOfEveryCategory() {
     QTemporaryDir home;
-    app::FixedPlatform platform;
+    base::FixedPlatform platform;
     platform.appData = home.path().toStdString();
     test::ScriptedAsker asker;
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");

@@ -1,5 +1,6 @@
 #include "prices/PriceUnits.h"
 
+#include "storage/UnitTableFile.h"
 #include "support/ScriptedAsker.h"
 #include "units/UnitTable.h"
 
@@ -43,8 +44,8 @@ TEST(PriceUnits, CategoryLettersChooseTheUnitsInTableOrder) {
 TEST(PriceUnits, ExtraBodiesUseTheirTypeListRegardlessOfLetters) {
     test::ScriptedAsker asker;
     units::UnitTables tables;
-    ASSERT_TRUE(
-        tables.loadLanguageTables(std::filesystem::path(PONDERIX_SOURCE_DIR) / "data" / "ger", asker));
+    ASSERT_TRUE(storage::loadLanguageUnitTables(std::filesystem::path(PONDERIX_SOURCE_DIR) / "data" / "ger",
+                                                tables, asker));
     const auto& price = tables.price;
     EXPECT_EQ(prices::offeredPriceUnits(price, 4, 0),
               (std::vector<int>{1, 2, 5, 6, 7, 8, 11, 12, 13, 14, 17, 18}));

@@ -1,5 +1,6 @@
 #include "storage/DataSetFiles.h"
 
+#include "storage/UnitTableFile.h"
 #include "support/DataSetFixtures.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string argumentOf(const app::Message& message) {
+std::string argumentOf(const base::Message& message) {
     const auto arguments = message.arguments();
     return arguments.empty() ? "" : arguments[0];
 }
@@ -200,7 +201,7 @@ TEST(ExchangeRateTable, WritesSixTrimmedCellsPerRowAndReadsBack) {
     EXPECT_EQ(TempDir::read(path), bytes);
     ScriptedAsker asker;
     units::UnitTable read(units::UnitKind::Currency);
-    ASSERT_TRUE(read.load(path, asker));
+    ASSERT_TRUE(storage::loadUnitTable(path, read, asker));
     EXPECT_EQ(read.rowCount(), 3);
     EXPECT_DOUBLE_EQ(read.factor(2), 1.0812);
     EXPECT_EQ(read.row(2).date, "13.12.2026");

@@ -1,6 +1,6 @@
 #include "storage/DataSetIo.h"
 
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,7 @@ TEST(AppendCell, EncodesExactlyLikeTheCodecEvenMalformedText) {
     };
     for (const std::string& text : texts) {
         std::string codec;
-        storage::appendUtf8AsCp1252(text, codec);
+        base::appendUtf8AsCp1252(text, codec);
         std::string cell;
         storage::appendCell(cell, text);
         EXPECT_EQ(cell, codec) << text;

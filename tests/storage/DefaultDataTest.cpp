@@ -5,6 +5,7 @@
 
 #include "app/Folders.h"
 #include "app/Settings.h"
+#include "base/NumberText.h"
 #include "engine/BodyDescription.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
@@ -12,10 +13,10 @@
 #include "storage/MaterialFile.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
+#include "storage/UnitTableFile.h"
 #include "support/PolygonSection.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
-#include "units/NumberText.h"
 #include "units/UnitTable.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ const std::vector<FamilySource> kFamilySources = {{2, "0b.rdx", nullptr},
                                                   {7, "5.rdx", "5a.rdx"}};
 
 double number(std::string_view text) {
-    return units::readNumber(text);
+    return base::readNumber(text);
 }
 
 std::vector<FamilyRecord> loadFamilies(const std::string& file, int category) {
@@ -350,7 +351,7 @@ TEST(DefaultDataTest, IdCountersStandAtTheHighestFamilyIdOfEachCategory) {
 TEST(DefaultDataTest, ExchangeRatesListTheCurrenciesOfThePriceUnitsInTheirOrder) {
     test::ScriptedAsker asker;
     units::UnitTable rates(units::UnitKind::Currency);
-    ASSERT_TRUE(rates.load(kRdx / "units_priceconv.rdx", asker));
+    ASSERT_TRUE(storage::loadUnitTable(kRdx / "units_priceconv.rdx", rates, asker));
     ASSERT_EQ(rates.rowCount(), 5);
     EXPECT_EQ(rates.unit(1), "EUR");
     EXPECT_EQ(rates.factor(1), 1.0);
@@ -369,7 +370,7 @@ TEST(DefaultDataTest, ExchangeRatesListTheCurrenciesOfThePriceUnitsInTheirOrder)
     // Price unit u belongs to currency row ⌈u / 6⌉: the price units' names start with its code.
     for (const char* language : {"ger", "eng"}) {
         units::UnitTable priceUnits(units::UnitKind::Price);
-        ASSERT_TRUE(priceUnits.load(kData / language / "units_price.rdb", asker));
+        ASSERT_TRUE(storage::loadUnitTable(kData / language / "units_price.rdb", priceUnits, asker));
         ASSERT_EQ(priceUnits.rowCount(), 30);
         for (int u = 1; u <= 30; ++u)
             EXPECT_EQ(priceUnits.unit(u).rfind(rates.unit((u + 5) / 6) + "/", 0), 0u)

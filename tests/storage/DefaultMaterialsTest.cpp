@@ -3,11 +3,11 @@
 // that fits the material class, elastic constants with a sensible Poisson ratio, expansion coefficients
 // stored in 1/K — and that the table survives the import's read → write → read unchanged.
 
+#include "base/NumberText.h"
 #include "storage/MaterialFile.h"
 #include "storage/SafeFile.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
-#include "units/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 namespace ponderix::storage {
 namespace {
 
-using units::readNumber;
+using base::readNumber;
 
 std::filesystem::path defaultTablePath() {
     return std::filesystem::path(PONDERIX_SOURCE_DIR) / "data" / "rdx" / "9b.rdx";
@@ -43,15 +43,15 @@ protected:
     }
 
     static int materialClass(const MaterialRecord& r) {
-        return static_cast<int>(readNumber(r[MaterialRecord::kIcoId]));
+        return static_cast<int>(base::readNumber(r[MaterialRecord::kIcoId]));
     }
     // Classes 1 to 4 and 7 are metals; 5 (plastics) and 6 (wood, minerals and others) are the classes for
     // which the material editor keeps no moduli and no expansion coefficient.
     static bool isMetalClass(int cls) { return cls <= 4 || cls == 7; }
-    static double rho(const MaterialRecord& r) { return readNumber(r[MaterialRecord::kRho]); }
-    static double emodul(const MaterialRecord& r) { return readNumber(r[MaterialRecord::kEmodul]); }
-    static double gmodul(const MaterialRecord& r) { return readNumber(r[MaterialRecord::kGmodul]); }
-    static double alpha(const MaterialRecord& r) { return readNumber(r[MaterialRecord::kWKoeff]); }
+    static double rho(const MaterialRecord& r) { return base::readNumber(r[MaterialRecord::kRho]); }
+    static double emodul(const MaterialRecord& r) { return base::readNumber(r[MaterialRecord::kEmodul]); }
+    static double gmodul(const MaterialRecord& r) { return base::readNumber(r[MaterialRecord::kGmodul]); }
+    static double alpha(const MaterialRecord& r) { return base::readNumber(r[MaterialRecord::kWKoeff]); }
 
     test::ScriptedAsker asker;
     std::vector<MaterialRecord> table;

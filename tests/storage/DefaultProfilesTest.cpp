@@ -6,9 +6,9 @@
 // The areas are recomputed here with formulas of their own (outer outline minus the cut-outs, fillets as
 // square minus quarter circle), not with the generator's formulas.
 
+#include "base/NumberText.h"
 #include "storage/FamilyFile.h"
 #include "support/ScriptedAsker.h"
-#include "units/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ int decimalsOf(std::string_view text) {
 
 // The cell must be `exact` rounded to the number of decimals the cell is written with.
 ::testing::AssertionResult matchesToStatedDecimals(std::string_view cell, double exact) {
-    const double written = units::readNumber(cell);
+    const double written = base::readNumber(cell);
     const double halfUnit = 0.5 * std::pow(10.0, -decimalsOf(cell));
     const double tolerance = halfUnit * (1.0 + 1e-9) + 1e-12 * std::abs(exact);
     if (std::abs(written - exact) <= tolerance) return ::testing::AssertionSuccess();
@@ -117,7 +117,7 @@ public:
         const int k = columnIndex(family_, code, symbol);
         EXPECT_GE(k, 1) << family_.shortDesignation << ": no column with code " << code << " " << symbol;
         if (k < 1) return 0.0;
-        return units::readNumber(family_.sizes[size_][static_cast<std::size_t>(k)]);
+        return base::readNumber(family_.sizes[size_][static_cast<std::size_t>(k)]);
     }
 
 private:
@@ -244,7 +244,7 @@ TEST(DefaultProfilesTest, EveryFamilyIsConsistentAndEveryCombinationActiveWithAM
         ASSERT_EQ(family.combinations.size(), family.sizes.size() * family.materials.size());
 
         for (const MaterialRecord& material : family.materials) {
-            EXPECT_GT(units::readNumber(material[MaterialRecord::kRho]), 0.0)
+            EXPECT_GT(base::readNumber(material[MaterialRecord::kRho]), 0.0)
                 << material[MaterialRecord::kBez1];
         }
         std::set<std::string> sizeNames;
@@ -255,14 +255,14 @@ TEST(DefaultProfilesTest, EveryFamilyIsConsistentAndEveryCombinationActiveWithAM
             EXPECT_TRUE(sizeNames.insert(name).second) << "duplicate size " << name;
             EXPECT_EQ(name.rfind(family.shortDesignation + " ", 0), 0u) << name;
             for (std::size_t k = 1; k < size.size(); ++k) {
-                EXPECT_GT(units::readNumber(size[k]), 0.0) << name << " column " << k;
+                EXPECT_GT(base::readNumber(size[k]), 0.0) << name << " column " << k;
             }
             for (std::size_t m = 0; m < family.materials.size(); ++m) {
                 const Combination& c = *family.combination(s, m);
                 EXPECT_EQ(c[Combination::kKtrAktiv], "1") << name;
                 EXPECT_EQ(c[Combination::kBez], name + " - " + family.materials[m][MaterialRecord::kBez1]);
-                EXPECT_GT(units::readNumber(c[Combination::kKgm]), 0.0) << c[Combination::kBez];
-                EXPECT_GT(units::readNumber(c[Combination::kHgw]), 0.0) << c[Combination::kBez];
+                EXPECT_GT(base::readNumber(c[Combination::kKgm]), 0.0) << c[Combination::kBez];
+                EXPECT_GT(base::readNumber(c[Combination::kHgw]), 0.0) << c[Combination::kBez];
                 EXPECT_EQ(c[Combination::kPcoAktiv], "0");
                 EXPECT_EQ(c[Combination::kLlCheck].size(), 5u);
             }
@@ -278,14 +278,14 @@ TEST(DefaultProfilesTest, MassPerMetreIsTheStatedAreaTimesEachDensity) {
         const int areaColumn = columnIndex(family, "11");
         if (areaColumn < 1) continue;
         for (std::size_t s = 0; s < family.sizes.size(); ++s) {
-            const double areaCm2 = units::readNumber(family.sizes[s][static_cast<std::size_t>(areaColumn)]);
+            const double areaCm2 = base::readNumber(family.sizes[s][static_cast<std::size_t>(areaColumn)]);
             for (std::size_t m = 0; m < family.materials.size(); ++m) {
                 const Combination& c = *family.combination(s, m);
-                const double rho = units::readNumber(family.materials[m][MaterialRecord::kRho]);
+                const double rho = base::readNumber(family.materials[m][MaterialRecord::kRho]);
                 // The area cell is itself rounded: its rounding carries into the mass.
                 const double areaHalfUnit =
                     0.5 * std::pow(10.0, -decimalsOf(family.sizes[s][static_cast<std::size_t>(areaColumn)]));
-                const double mass = units::readNumber(c[Combination::kKgm]);
+                const double mass = base::readNumber(c[Combination::kKgm]);
                 const double massHalfUnit = 0.5 * std::pow(10.0, -decimalsOf(c[Combination::kKgm]));
                 EXPECT_NEAR(mass, areaCm2 * rho / 10.0, areaHalfUnit * rho / 10.0 + massHalfUnit + 1e-9)
                     << c[Combination::kBez];
@@ -331,7 +331,7 @@ TEST(DefaultProfilesTest, AreaSurfaceAndMassFollowFromTheDimensions) {
                                                 exact.perimeterMm / 1000.0));
             for (std::size_t m = 0; m < family->materials.size(); ++m) {
                 const Combination& c = *family->combination(s, m);
-                const double rho = units::readNumber(family->materials[m][MaterialRecord::kRho]);
+                const double rho = base::readNumber(family->materials[m][MaterialRecord::kRho]);
                 EXPECT_TRUE(matchesToStatedDecimals(c[Combination::kKgm], areaCm2 * rho / 10.0))
                     << c[Combination::kBez];
             }
@@ -360,7 +360,7 @@ TEST(DefaultProfilesTest, RectangularHollowSectionMomentsBelongToTheirAxes) {
     ASSERT_NE(family, nullptr);
     const auto near = [](std::string_view cell, double exact) {
         const double halfUnit = 0.5 * std::pow(10.0, -decimalsOf(cell));
-        return std::abs(units::readNumber(cell) - exact) <= halfUnit + 1e-5 * std::abs(exact);
+        return std::abs(base::readNumber(cell) - exact) <= halfUnit + 1e-5 * std::abs(exact);
     };
     for (std::size_t s = 0; s < family->sizes.size(); ++s) {
         const SizeValues v(*family, s);
@@ -403,11 +403,11 @@ TEST(DefaultProfilesTest, ChannelAreasAgreeWithTheSlopedFlangeOutline) {
         const double h = v("13"), b = v("14"), web = v("15"), t = v("16"), r1 = v("17"), r2 = v("31");
         const double slope = h <= 300.0 ? 0.08 : 0.05;
         const double outline = slopedChannelArea(h, b, web, t, r1, r2, slope) / 100.0;
-        const double tabulated = units::readNumber(cells[static_cast<std::size_t>(areaColumn)]);
+        const double tabulated = base::readNumber(cells[static_cast<std::size_t>(areaColumn)]);
         EXPECT_NEAR(tabulated, outline, 0.01 * outline);
 
         const double sharpParallel = (2.0 * h + 4.0 * b - 2.0 * web) / 1000.0;
-        const double surface = units::readNumber(cells[static_cast<std::size_t>(surfaceColumn)]);
+        const double surface = base::readNumber(cells[static_cast<std::size_t>(surfaceColumn)]);
         EXPECT_LT(surface, sharpParallel);
         EXPECT_GT(surface, 0.95 * sharpParallel);
     }

@@ -358,7 +358,7 @@ TEST_P(FamilyFileMalformed, Message128WithItsCodeAndTheEarlierFamiliesKept) {
     EXPECT_FALSE(storage::parseFamilyFile(GetParam().bytes, 7, families, asker));
     ASSERT_EQ(asker.numbers(), std::vector<int>{128});
     EXPECT_EQ(asker.messages()[0].arguments(), std::vector<std::string>{std::to_string(GetParam().code)});
-    EXPECT_EQ(asker.messages()[0].icon(), app::MessageIcon::Error);
+    EXPECT_EQ(asker.messages()[0].icon(), base::MessageIcon::Error);
     ASSERT_EQ(families.size(), GetParam().kept);
     for (std::size_t f = 0; f < families.size(); ++f)
         EXPECT_EQ(families[f].id, std::to_string(f + 1));
@@ -467,7 +467,7 @@ TEST(FamilyFile, MissingFileShowsMessage109WithThePathAndLeavesNoFamilies) {
     EXPECT_TRUE(families.empty());
     ASSERT_EQ(asker.numbers(), std::vector<int>{109});
     const auto& pieces = asker.messages()[0].pieces();
-    using Kind = app::Message::Piece::Kind;
+    using Kind = base::Message::Piece::Kind;
     ASSERT_EQ(pieces.size(), 5u);
     EXPECT_EQ(pieces[0].kind, Kind::Line);
     EXPECT_EQ(pieces[0].line, 1);

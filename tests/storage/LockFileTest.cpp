@@ -1,6 +1,6 @@
 #include "storage/LockFile.h"
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 
@@ -18,28 +18,28 @@ using storage::LockTake;
 
 namespace {
 
-app::FixedPlatform workstation(const std::string& computer, const std::string& user) {
-    app::FixedPlatform p;
+base::FixedPlatform workstation(const std::string& computer, const std::string& user) {
+    base::FixedPlatform p;
     p.computer = computer;
     p.user = user;
     return p;
 }
 
 // An asker that runs an action when asked, then answers.
-class ActingAsker : public app::Asker {
+class ActingAsker : public base::Asker {
 public:
-    ActingAsker(std::function<void()> action, app::MessageAnswer answer)
+    ActingAsker(std::function<void()> action, base::MessageAnswer answer)
         : action_(std::move(action)), answer_(answer) {}
-    app::MessageAnswer ask(const app::Message& message) override {
+    base::MessageAnswer ask(const base::Message& message) override {
         messages.push_back(message);
         if (action_) action_();
         return answer_;
     }
-    std::vector<app::Message> messages;
+    std::vector<base::Message> messages;
 
 private:
     std::function<void()> action_;
-    app::MessageAnswer answer_;
+    base::MessageAnswer answer_;
 };
 
 TEST(LockFile, TakeCreatesTheFileWithOurNamesAndReleaseDeletesIt) {
@@ -66,14 +66,14 @@ TEST(LockFile, AForeignLockNamesItsHolderAndRetrySucceedsOnceItIsGone) {
     storage::MaterialLock theirs(dir.path(), other);
     ASSERT_EQ(theirs.take(quiet), LockTake::Acquired);
 
-    ActingAsker retryAfterRelease([&] { theirs.release(); }, app::MessageAnswer::Retry);
+    ActingAsker retryAfterRelease([&] { theirs.release(); }, base::MessageAnswer::Retry);
     storage::MaterialLock mine(dir.path(), me);
     ASSERT_EQ(mine.take(retryAfterRelease), LockTake::Acquired);
     ASSERT_EQ(retryAfterRelease.messages.size(), 1u);
     const auto& message = retryAfterRelease.messages[0];
     EXPECT_EQ(message.number(), 130);
-    EXPECT_EQ(message.icon(), app::MessageIcon::Warning);
-    EXPECT_EQ(message.buttons(), app::MessageButtons::RetryCancel);
+    EXPECT_EQ(message.icon(), base::MessageIcon::Warning);
+    EXPECT_EQ(message.buttons(), base::MessageButtons::RetryCancel);
     EXPECT_EQ(message.arguments(), (std::vector<std::string>{"schmidt", "WS-01"}));
     EXPECT_EQ(message.body(nullptr),
               "[message 130, line 1]\n[message 130, line 2]schmidt\n[message 130, line 3]WS-01\n\n"
@@ -88,7 +88,7 @@ TEST(LockFile, CancelLeavesTheForeignLockAndReleaseDoesNotTouchIt) {
     test::ScriptedAsker quiet;
     storage::DatabaseLock theirs(dir.path(), other);
     ASSERT_EQ(theirs.take(quiet), LockTake::Acquired);
-    test::ScriptedAsker cancel({app::MessageAnswer::Cancel});
+    test::ScriptedAsker cancel({base::MessageAnswer::Cancel});
     storage::DatabaseLock mine(dir.path(), me);
     EXPECT_EQ(mine.take(cancel), LockTake::Cancelled);
     EXPECT_FALSE(mine.owned());
@@ -120,7 +120,7 @@ TEST(PartsListLock, OpeningCreatesTheLockOrOpensReadOnly) {
     EXPECT_TRUE(asker.messages().empty());
     EXPECT_TRUE(storage::partsListLockCheck(lockPath, second, asker));
     ASSERT_EQ(asker.numbers(), std::vector<int>{145});
-    EXPECT_EQ(asker.messages()[0].buttons(), app::MessageButtons::Ok);
+    EXPECT_EQ(asker.messages()[0].buttons(), base::MessageButtons::Ok);
     EXPECT_EQ(asker.messages()[0].arguments(), (std::vector<std::string>{"schmidt", "WS-01"}));
     EXPECT_EQ(storage::readLockHolder(lockPath).computer, "WS-01"); // the foreign lock stays
     EXPECT_FALSE(storage::createPartsListLock(lockPath, second));
@@ -149,7 +149,7 @@ TEST(LockFileConcurrency, ThreadsNeverHoldTheLockTogether) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&] {
-            test::ScriptedAsker retry(std::deque<app::MessageAnswer>(100000, app::MessageAnswer::Retry));
+            test::ScriptedAsker retry(std::deque<base::MessageAnswer>(100000, base::MessageAnswer::Retry));
             LockFile lock(dir / "ktr.lck", me);
             for (int round = 0; round < kRounds; ++round) {
                 if (lock.take(retry) != LockTake::Acquired) continue;
@@ -180,7 +180,7 @@ TEST(LockFileConcurrency, ProcessesNeverHoldTheLockTogether) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             const auto me = workstation("WS" + std::to_string(c), "u");
-            test::ScriptedAsker retry(std::deque<app::MessageAnswer>(100000, app::MessageAnswer::Retry));
+            test::ScriptedAsker retry(std::deque<base::MessageAnswer>(100000, base::MessageAnswer::Retry));
             LockFile lock(dir / "ktr.lck", me);
             int status = 0;
             for (int round = 0; round < kRounds && status == 0; ++round) {

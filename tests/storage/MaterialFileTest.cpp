@@ -58,7 +58,7 @@ TEST(MaterialTable, MissingFileShowsMessage119AndKeepsTheTable) {
     EXPECT_EQ(table.size(), 1u);
     ASSERT_EQ(asker.numbers(), (std::vector<int>{119, 119}));
     EXPECT_TRUE(asker.messages()[0].arguments().empty());
-    EXPECT_EQ(asker.messages()[0].icon(), app::MessageIcon::Error);
+    EXPECT_EQ(asker.messages()[0].icon(), base::MessageIcon::Error);
     EXPECT_EQ(asker.messages()[0].pieces().size(), 3u); // line 1, line break, line 2
 }
 

@@ -64,7 +64,7 @@ TEST_P(ReadTableFileFailure, RefusesTheFileAndLeavesNoRowCount) {
     EXPECT_EQ(table.rowCount(), 0);
     ASSERT_EQ(asker.numbers(), std::vector<int>{GetParam().message});
     EXPECT_EQ(asker.messages()[0].arguments(), GetParam().arguments);
-    EXPECT_EQ(asker.messages()[0].icon(), app::MessageIcon::Error);
+    EXPECT_EQ(asker.messages()[0].icon(), base::MessageIcon::Error);
 }
 
 std::string line(int number, int separators) {

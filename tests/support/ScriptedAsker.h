@@ -2,26 +2,26 @@
 // An Asker for tests, benchmarks and fuzz targets: records every message and answers from a script (Ok
 // when the script is empty).
 
-#include "app/Message.h"
+#include "base/Message.h"
 
 #include <deque>
 #include <vector>
 
 namespace ponderix::test {
 
-class ScriptedAsker : public app::Asker {
+class ScriptedAsker : public base::Asker {
 public:
-    explicit ScriptedAsker(std::deque<app::MessageAnswer> answers = {}) : answers_(std::move(answers)) {}
+    explicit ScriptedAsker(std::deque<base::MessageAnswer> answers = {}) : answers_(std::move(answers)) {}
 
-    app::MessageAnswer ask(const app::Message& message) override {
+    base::MessageAnswer ask(const base::Message& message) override {
         messages_.push_back(message);
-        if (answers_.empty()) return app::MessageAnswer::Ok;
+        if (answers_.empty()) return base::MessageAnswer::Ok;
         const auto answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
 
-    const std::vector<app::Message>& messages() const { return messages_; }
+    const std::vector<base::Message>& messages() const { return messages_; }
     std::vector<int> numbers() const {
         std::vector<int> result;
         for (const auto& message : messages_)
@@ -32,8 +32,8 @@ public:
     void clearMessages() { messages_.clear(); }
 
 private:
-    std::deque<app::MessageAnswer> answers_;
-    std::vector<app::Message> messages_;
+    std::deque<base::MessageAnswer> answers_;
+    std::vector<base::Message> messages_;
 };
 
 } // namespace ponderix::test

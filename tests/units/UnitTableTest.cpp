@@ -1,4 +1,5 @@
 #include "units/UnitTable.h"
+#include "storage/UnitTableFile.h"
 
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
@@ -19,8 +20,8 @@ TEST(UnitTable, ConvertsWithTheFactorOfTheRow) {
     test::TempDir dir;
     test::ScriptedAsker asker;
     UnitTable length(UnitKind::Length);
-    ASSERT_TRUE(length.load(
-        dir.write("l.rdb", "1\tm\t1\tMeter\r\n2\tmm\t1000\tMillimeter\r\n3\tbad\tx\t?\r\n"), asker));
+    ASSERT_TRUE(storage::loadUnitTable(
+        dir.write("l.rdb", "1\tm\t1\tMeter\r\n2\tmm\t1000\tMillimeter\r\n3\tbad\tx\t?\r\n"), length, asker));
     EXPECT_EQ(length.rowCount(), 3);
     EXPECT_EQ(length.unit(2), "mm");
     EXPECT_DOUBLE_EQ(length.toBase(250, 2), 0.25);
@@ -39,8 +40,9 @@ TEST(UnitTable, MissingOrRejectedTableStaysEmpty) {
     test::TempDir dir;
     test::ScriptedAsker asker;
     UnitTable mass(UnitKind::Mass);
-    EXPECT_FALSE(mass.load(dir / "missing.rdb", asker));
-    EXPECT_FALSE(mass.load(dir.write("m.rdb", "1\tg\t1\tGramm\r\n3\tkg\t0.001\tKilogramm\r\n"), asker));
+    EXPECT_FALSE(storage::loadUnitTable(dir / "missing.rdb", mass, asker));
+    EXPECT_FALSE(storage::loadUnitTable(dir.write("m.rdb", "1\tg\t1\tGramm\r\n3\tkg\t0.001\tKilogramm\r\n"),
+                                        mass, asker));
     EXPECT_EQ(mass.rowCount(), 0);
     EXPECT_EQ(asker.numbers(), (std::vector<int>{109, 129}));
     EXPECT_EQ(mass.fromBase(39250, 5), 0.0);
@@ -50,8 +52,8 @@ TEST(UnitTable, PriceUnitsOfferCategoriesByLetter) {
     test::TempDir dir;
     test::ScriptedAsker asker;
     UnitTable price(UnitKind::Price);
-    ASSERT_TRUE(
-        price.load(dir.write("p.rdb", "1\tEUR/kg\tABCDEFGH\tje kg\r\n2\tEUR/m\taCef\tje m\r\n"), asker));
+    ASSERT_TRUE(storage::loadUnitTable(
+        dir.write("p.rdb", "1\tEUR/kg\tABCDEFGH\tje kg\r\n2\tEUR/m\taCef\tje m\r\n"), price, asker));
     EXPECT_EQ(price.factor(1), 0.0); // letters, not a factor
     EXPECT_TRUE(price.offersCategory(1, 7));
     EXPECT_TRUE(price.offersCategory(2, 0));
@@ -64,10 +66,10 @@ TEST(UnitTable, CurrencyRowsKeepDateAndRateCode) {
     test::TempDir dir;
     test::ScriptedAsker asker;
     UnitTable rates(UnitKind::Currency);
-    ASSERT_TRUE(rates.load(
+    ASSERT_TRUE(storage::loadUnitTable(
         dir.write("c.rdb",
                   "1\tEUR\t1\tEuro\t01.12.2026\tEUR\r\n2\tUSD\t1.05\tUS-Dollar\t01.12.2026\tUSD\r\n"),
-        asker));
+        rates, asker));
     EXPECT_DOUBLE_EQ(rates.factor(2), 1.05);
     EXPECT_EQ(rates.row(2).date, "01.12.2026");
     EXPECT_EQ(rates.row(2).rateCode, "USD");
@@ -95,7 +97,7 @@ class InstalledUnitTables : public ::testing::TestWithParam<const char*> {};
 TEST_P(InstalledUnitTables, DefaultRowsAndSquaredAreaRows) {
     test::ScriptedAsker asker;
     units::UnitTables tables;
-    ASSERT_TRUE(tables.loadLanguageTables(kInstalled / GetParam(), asker));
+    ASSERT_TRUE(storage::loadLanguageUnitTables(kInstalled / GetParam(), tables, asker));
     EXPECT_TRUE(asker.messages().empty());
     EXPECT_EQ(tables.length.unit(2), "mm");
     EXPECT_DOUBLE_EQ(tables.length.factor(2), 1000);

@@ -7,13 +7,13 @@
 
 #include "app/Workspace.h"
 #include "app/forms/CalcPanelImpl.h"
+#include "base/NumberText.h"
 #include "engine/CalcDriver.h"
 #include "engine/DrawingFile.h"
 #include "engine/EntrySetup.h"
 #include "engine/SizeList.h"
 #include "prices/PiecePrice.h"
 #include "prices/PriceUnits.h"
-#include "units/NumberText.h"
 #include "widgets/EntryBox.h"
 
 #include <QButtonGroup>
@@ -50,7 +50,7 @@ bool isProfileOrSheet(int category) {
 
 // The class icon of a material record (classes 1..7).
 std::filesystem::path classIcon(const std::filesystem::path& gfx, const storage::MaterialRecord& record) {
-    const int cls = static_cast<int>(units::readNumber(record[storage::MaterialRecord::kIcoId]));
+    const int cls = static_cast<int>(base::readNumber(record[storage::MaterialRecord::kIcoId]));
     if (cls < 1 || cls > 7) return {};
     return gfx / "icons" / ("class_" + std::to_string(cls) + ".svg");
 }
@@ -90,7 +90,7 @@ QPixmap renderDrawing(const std::filesystem::path& file, QSize size, qreal ratio
 // ---------------------------------------------------------------------------------------------------
 // The panel
 
-CalcPanel::CalcPanel(app::Workspace& workspace, app::Asker& asker, QWidget* parent)
+CalcPanel::CalcPanel(app::Workspace& workspace, base::Asker& asker, QWidget* parent)
     : QFrame(parent), d_(new Impl(this, workspace, asker)) {
     // A new calculation is for one piece until the user says otherwise.
     if (workspace.calc.stck == 0.0) workspace.calc.stck = 1.0;
@@ -259,7 +259,7 @@ void CalcPanel::Impl::setUpEntries() {
                                                           family ? family->designation : std::string());
     typeCaption->setText(qs(setup.typeCaption));
     showDrawing(setup.drawingName);
-    quantity->setText(qs(units::formatNumber(calc.stck)));
+    quantity->setText(qs(base::formatNumber(calc.stck)));
     setErpButton->hide();
     setPriceButton->hide();
     dateGP->hide();
@@ -344,7 +344,7 @@ void CalcPanel::Impl::fillFavourites() {
                         icon(classIcon(gfx(), record)));
     }
     matFav->setCurrentIndex(matFav->count() > 0 ? 0 : -1);
-    rho->setText(qs(units::normaliseEntryText(ws.favourites.current()[storage::MaterialRecord::kRho])));
+    rho->setText(qs(base::normaliseEntryText(ws.favourites.current()[storage::MaterialRecord::kRho])));
     filling = false;
 }
 
@@ -362,7 +362,7 @@ void CalcPanel::Impl::fillFamilyMaterials() {
         if (chosen < 0 || chosen >= static_cast<int>(family->materials.size())) chosen = 0;
         if (!family->materials.empty()) {
             matFav->setCurrentIndex(chosen);
-            rho->setText(qs(units::normaliseEntryText(
+            rho->setText(qs(base::normaliseEntryText(
                 family->materials[static_cast<std::size_t>(chosen)][storage::MaterialRecord::kRho])));
         }
     }
@@ -431,7 +431,7 @@ void CalcPanel::Impl::saveEntriesIfShown() {
     engine::saveEntries(ws.calc, texts);
     // The quantity box shows the quantity again after every set-up: a quantity typed since the last
     // calculation is kept with the entries rather than replaced by the previous one.
-    ws.calc.stck = units::readNumber(quantity->text().toStdString());
+    ws.calc.stck = base::readNumber(quantity->text().toStdString());
 }
 
 void CalcPanel::Impl::onEntryFocus(int entry) {
@@ -499,7 +499,7 @@ void CalcPanel::Impl::onPriceUnitChosen(int index) {
 }
 
 void CalcPanel::Impl::onPriceLeft() {
-    priceInput->setText(qs(engine::formatPriceEntry(units::readNumber(priceInput->text().toStdString()))));
+    priceInput->setText(qs(engine::formatPriceEntry(base::readNumber(priceInput->text().toStdString()))));
     calculate();
 }
 
@@ -551,7 +551,7 @@ void CalcPanel::Impl::showResults() {
     const units::UnitConverter converter(ws.units, ws.selection);
     const int d = calc.decimals;
     auto show = [&](EntryBox* box, UnitSelector selector, double value) {
-        box->setText(qs(units::formatDisplay(converter.fromBase(selector, value), d)));
+        box->setText(qs(base::formatDisplay(converter.fromBase(selector, value), d)));
     };
     show(vResult[0], UnitSelector::VResults, calc.volumePiece);
     show(vResult[1], UnitSelector::VResults, calc.volumeTotal);
@@ -560,8 +560,8 @@ void CalcPanel::Impl::showResults() {
     show(aResult[0], UnitSelector::AResults, calc.surfacePiece);
     show(aResult[1], UnitSelector::AResults, calc.surfaceTotal);
     const engine::ResultPrices price = engine::resultPrices(calc, converter);
-    pResult[0]->setText(qs(units::formatFixed(price.piece, 2)));
-    pResult[1]->setText(qs(units::formatFixed(price.total, 2)));
+    pResult[0]->setText(qs(base::formatFixed(price.piece, 2)));
+    pResult[1]->setText(qs(base::formatFixed(price.total, 2)));
 
     // derived dimensions (the wall of a tube, say) appear in their entries
     if (calc.hauswahl == 0 || calc.hauswahl == 1) {

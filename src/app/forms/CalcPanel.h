@@ -8,17 +8,19 @@
 #include <QFrame>
 #include <QString>
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Asker;
+}
+namespace ponderix::app {
 class Workspace;
-} // namespace ponderix::app
+}
 
 namespace ponderix::forms {
 
 class CalcPanel : public QFrame {
     Q_OBJECT
 public:
-    CalcPanel(app::Workspace& workspace, app::Asker& asker, QWidget* parent = nullptr);
+    CalcPanel(app::Workspace& workspace, base::Asker& asker, QWidget* parent = nullptr);
     ~CalcPanel() override;
 
     // Captions and tool tips from the language texts (at start and after a language change); also the

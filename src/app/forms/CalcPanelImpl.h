@@ -38,11 +38,11 @@ namespace ponderix::forms {
 using widgets::EntryBox;
 
 struct CalcPanel::Impl {
-    Impl(CalcPanel* panel, app::Workspace& workspace, app::Asker& messageAsker);
+    Impl(CalcPanel* panel, app::Workspace& workspace, base::Asker& messageAsker);
 
     CalcPanel* q;
     app::Workspace& ws;
-    app::Asker& asker;
+    base::Asker& asker;
 
     // ---- widgets (owned by the panel through their parents) ----
     std::array<QToolButton*, 8> categoryButtons{};

@@ -76,7 +76,7 @@ QString twoDigits(int n) {
 
 } // namespace
 
-CalcPanel::Impl::Impl(CalcPanel* panel, app::Workspace& workspace, app::Asker& messageAsker)
+CalcPanel::Impl::Impl(CalcPanel* panel, app::Workspace& workspace, base::Asker& messageAsker)
     : q(panel), ws(workspace), asker(messageAsker) {}
 
 double CalcPanel::Impl::em() const {

@@ -1,7 +1,7 @@
 #include "app/forms/frm_KTR_Main.h"
 
-#include "app/Platform.h"
 #include "app/forms/CalcPanel.h"
+#include "base/Platform.h"
 #include "widgets/KeyedBars.h"
 
 #include <QAction>
@@ -106,8 +106,8 @@ QString qs(const std::string& text) {
 
 } // namespace
 
-frm_KTR_Main::frm_KTR_Main(const app::Platform& platform, const std::filesystem::path& programFolder,
-                           app::Asker* asker, QWidget* parent)
+frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem::path& programFolder,
+                           base::Asker* asker, QWidget* parent)
     : QMainWindow(parent), ws_(platform, programFolder) {
     setObjectName("frm_KTR_Main");
     boxes_ = std::make_unique<widgets::MessageBoxAsker>(&ws_.texts, this);
@@ -268,7 +268,7 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
     ws_.readSettings();
     // 9: language texts
     if (!ws_.readLanguageTexts()) {
-        asker_->ask(app::Message(109, app::MessageIcon::Error)
+        asker_->ask(base::Message(109, base::MessageIcon::Error)
                         .line(1)
                         .lineBreak()
                         .line(2)
@@ -280,11 +280,11 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
     // 10: large-font screens are told how pictures are scaled
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s && static_cast<int>(s->logicalDotsPerInch() + 0.5) != 96) {
-        app::Message notice(101, app::MessageIcon::Information, app::MessageButtons::OkCancel);
+        base::Message notice(101, base::MessageIcon::Information, base::MessageButtons::OkCancel);
         notice.withoutTitle();
         for (int line = 1; line <= 6; ++line)
             notice.line(line);
-        if (asker_->ask(notice) == app::MessageAnswer::Cancel) return false;
+        if (asker_->ask(notice) == base::MessageAnswer::Cancel) return false;
     }
     // 11: colour scheme of the input areas
     calc_->setColourScheme(ws_.settings.imc_bgcol);

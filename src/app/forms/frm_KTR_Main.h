@@ -15,9 +15,9 @@ class QLabel;
 class QStackedWidget;
 class QTimer;
 
-namespace ponderix::app {
+namespace ponderix::base {
 class Platform;
-}
+} // namespace ponderix::base
 namespace ponderix::widgets {
 class KeyedMenuBar;
 class KeyedToolBar;
@@ -31,8 +31,8 @@ class frm_KTR_Main : public QMainWindow {
     Q_OBJECT
 public:
     // `asker` replaces the message boxes (tests); null shows message boxes.
-    frm_KTR_Main(const app::Platform& platform, const std::filesystem::path& programFolder,
-                 app::Asker* asker = nullptr, QWidget* parent = nullptr);
+    frm_KTR_Main(const base::Platform& platform, const std::filesystem::path& programFolder,
+                 base::Asker* asker = nullptr, QWidget* parent = nullptr);
     ~frm_KTR_Main() override;
 
     // Runs the start-up order up to a usable window. False when the program is to end (no language
@@ -74,7 +74,7 @@ private:
 
     std::unique_ptr<widgets::MessageBoxAsker> boxes_;
     app::Workspace ws_;
-    app::Asker* asker_;
+    base::Asker* asker_;
     bool loading_ = true;
     bool shuttingDown_ = false;
     widgets::KeyedMenuBar* menu_ = nullptr;

@@ -1,11 +1,11 @@
-#include "units/NumberText.h"
+#include "base/NumberText.h"
 
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 
-namespace ponderix::units {
+namespace ponderix::base {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string normaliseEntryText(std::string_view text) {
     return formatNumber(readNumber(text));
 }
 
-} // namespace ponderix::units
+} // namespace ponderix::base

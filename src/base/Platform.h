@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace ponderix::app {
+namespace ponderix::base {
 
 struct Date {
     int year = 2000;
@@ -42,4 +42,4 @@ public:
     Date today() const override { return date; }
 };
 
-} // namespace ponderix::app
+} // namespace ponderix::base

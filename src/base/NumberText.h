@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ponderix::units {
+namespace ponderix::base {
 
 // Lenient reading: optional leading blanks, optional sign, digits with at most one ".", optional
 // exponent; reading stops at the first other character. A text without a leading number reads as 0
@@ -47,4 +47,4 @@ std::optional<char> acceptEntryKey(std::string_view current, char key, bool allo
 // formatNumber.
 std::string normaliseEntryText(std::string_view text);
 
-} // namespace ponderix::units
+} // namespace ponderix::base

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace ponderix::storage {
+namespace ponderix::base {
 
 inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
@@ -41,4 +41,4 @@ inline bool isAscii(std::string_view bytes) {
     return asciiRunLength(bytes.data(), bytes.data() + bytes.size()) == bytes.size();
 }
 
-} // namespace ponderix::storage
+} // namespace ponderix::base

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace ponderix::storage {
+namespace ponderix::base {
 
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view text);
@@ -24,4 +24,4 @@ void cp1252ToUtf8InPlace(std::string& text);
 void appendCp1252AsUtf8(std::string_view bytes, std::string& out);
 void appendUtf8AsCp1252(std::string_view text, std::string& out);
 
-} // namespace ponderix::storage
+} // namespace ponderix::base

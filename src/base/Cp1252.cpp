@@ -1,12 +1,12 @@
-#include "storage/Cp1252.h"
+#include "base/Cp1252.h"
 
-#include "storage/WordScan.h"
+#include "base/WordScan.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-namespace ponderix::storage {
+namespace ponderix::base {
 
 namespace {
 
@@ -171,4 +171,4 @@ std::string utf8ToCp1252(std::string_view text) {
     return out;
 }
 
-} // namespace ponderix::storage
+} // namespace ponderix::base

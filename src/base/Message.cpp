@@ -1,6 +1,6 @@
-#include "app/Message.h"
+#include "base/Message.h"
 
-namespace ponderix::app {
+namespace ponderix::base {
 
 Message::Message(int number, MessageIcon icon, MessageButtons buttons)
     : number_(number), icon_(icon), buttons_(buttons) {}
@@ -75,4 +75,4 @@ std::string Message::describe(const MessageTexts* texts) const {
     return "message " + std::to_string(number_) + ": " + flat;
 }
 
-} // namespace ponderix::app
+} // namespace ponderix::base

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace ponderix::app {
+namespace ponderix::base {
 
 enum class MessageIcon { None, Information, Question, Warning, Error };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
@@ -72,4 +72,4 @@ public:
     virtual MessageAnswer ask(const Message& message) = 0;
 };
 
-} // namespace ponderix::app
+} // namespace ponderix::base

@@ -1,0 +1,123 @@
+#include "base/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include <clocale>
+#include <limits>
+#include <string>
+
+using namespace ponderix;
+
+namespace {
+
+struct ReadCase {
+    const char* text;
+    double expected;
+};
+
+class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberTest, ReadsTheLeadingNumber) {
+    EXPECT_DOUBLE_EQ(base::readNumber(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lenient, ReadNumberTest,
+                         ::testing::Values(ReadCase{"250", 250}, ReadCase{"  1.5", 1.5},
+                                           ReadCase{"-3.25", -3.25}, ReadCase{"+7", 7}, ReadCase{".5", 0.5},
+                                           ReadCase{"5.", 5}, ReadCase{"12,5", 12}, ReadCase{"1.2.3", 1.2},
+                                           ReadCase{"1e3", 1000}, ReadCase{"2.5E-3mm", 0.0025},
+                                           ReadCase{"1e", 1}, ReadCase{"1e+", 1}, ReadCase{"7kg", 7},
+                                           ReadCase{"", 0}, ReadCase{"-", 0}, ReadCase{"x12", 0},
+                                           ReadCase{".", 0}, ReadCase{"-.", 0}, ReadCase{"nan", 0},
+                                           ReadCase{"inf", 0}, ReadCase{"1e999", 0}, ReadCase{"2.0", 2}));
+
+TEST(ReadInteger, DropsTheFractionAndStaysWithinAnInt) {
+    EXPECT_EQ(base::readInteger("12.9"), 12);
+    EXPECT_EQ(base::readInteger("-3.7"), -3);
+    EXPECT_EQ(base::readInteger("7 Zeilen"), 7);
+    EXPECT_EQ(base::readInteger("x"), 0);
+    EXPECT_EQ(base::readInteger("1e12"), INT_MAX);
+    EXPECT_EQ(base::readInteger("-1e12"), INT_MIN);
+}
+
+TEST(FormatNumber, FifteenSignificantDigitsWithPoint) {
+    EXPECT_EQ(base::formatNumber(0.25), "0.25");
+    EXPECT_EQ(base::formatNumber(250), "250");
+    EXPECT_EQ(base::formatNumber(-0.0), "0");
+    EXPECT_EQ(base::formatNumber(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(base::formatNumber(0.1 + 0.2), "0.3");
+    EXPECT_EQ(base::formatNumber(123456789012345.0), "123456789012345");
+    EXPECT_EQ(base::formatNumber(1e15), "1E+15");
+    EXPECT_EQ(base::formatNumber(0.0001), "0.0001");
+    EXPECT_EQ(base::formatNumber(0.00001), "1E-05");
+    EXPECT_EQ(base::formatNumber(4.9087385212340517e-06), "4.90873852123405E-06");
+    EXPECT_EQ(base::formatNumber(std::numeric_limits<double>::quiet_NaN()), "0");
+}
+
+TEST(FormatNumber, WrittenTextReadsBackWithinFifteenDigits) {
+    for (double value : {39250.0, 0.005, 1234.5678, 6.02e23, 1.5e-7, -42.125}) {
+        EXPECT_NEAR(base::readNumber(base::formatNumber(value)), value, std::abs(value) * 1e-14) << value;
+    }
+}
+
+TEST(DisplayRounding, FixedDecimalsRoundHalfUp) {
+    EXPECT_EQ(base::formatDisplay(1234.5678, 2), "1234.57");
+    EXPECT_EQ(base::formatDisplay(1234.5678, 7), "1234.5678");
+    EXPECT_EQ(base::formatDisplay(39.25, 0), "39");
+    EXPECT_EQ(base::formatDisplay(39.5, 0), "40");
+    EXPECT_EQ(base::formatDisplay(-2.5, 0), "-2"); // floor(x + 0.5): halves go up, also for negatives
+    EXPECT_EQ(base::formatDisplay(0.005, 3), "0.005");
+    EXPECT_EQ(base::formatDisplay(2.0, 3), "2.000");
+    EXPECT_EQ(base::formatDisplay(-0.0001, 2), "0.00");
+    EXPECT_EQ(base::formatDisplay(490.8738521234052, 2), "490.87");
+    EXPECT_EQ(base::formatFixed(12.5, 2), "12.50");
+}
+
+TEST(DisplayRounding, GridRoundsButKeepsOnlyTheDigitsItHas) {
+    EXPECT_EQ(base::formatRounded(490.8738521234052, 3), "490.874");
+    EXPECT_EQ(base::formatRounded(2.0, 3), "2");
+    EXPECT_EQ(base::formatRounded(0.31, 7), "0.31");
+}
+
+TEST(NumberText, LocaleNeverChangesTheText) {
+    // A German locale would write "0,25"; the rules must not care.
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(base::formatNumber(0.25), "0.25");
+    EXPECT_EQ(base::formatDisplay(1.5, 2), "1.50");
+    EXPECT_DOUBLE_EQ(base::readNumber("0.25"), 0.25);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(NumberText, NormalisingAnEntry) {
+    EXPECT_EQ(base::normaliseEntryText("1.50"), "1.5");
+    EXPECT_EQ(base::normaliseEntryText("abc"), "0");
+    EXPECT_EQ(base::normaliseEntryText("0100"), "100");
+}
+
+TEST(NumberText, EntryKeys) {
+    // Typing one, comma, five gives "1.5"; a second point is refused.
+    std::string text;
+    for (char key : std::string("1,5")) {
+        if (auto c = base::acceptEntryKey(text, key)) text += *c;
+    }
+    EXPECT_EQ(text, "1.5");
+    EXPECT_FALSE(base::acceptEntryKey(text, '.'));
+    EXPECT_FALSE(base::acceptEntryKey(text, ','));
+    EXPECT_FALSE(base::acceptEntryKey("", '-'));
+    EXPECT_EQ(base::acceptEntryKey("", '-', true), '-');
+    EXPECT_FALSE(base::acceptEntryKey("", 'e'));
+    EXPECT_FALSE(base::acceptEntryKey("", '+'));
+    EXPECT_EQ(base::acceptEntryKey("12", '7'), '7');
+}
+
+TEST(NumberText, RoundTripTextReadsBackExactly) {
+    for (double value : {0.1, 1.0 / 3.0, 4.9087385212340517e-06, 39250.0, 1e-300}) {
+        EXPECT_EQ(base::readNumber(base::formatRoundTrip(value)), value);
+    }
+}
+
+} // namespace
