@@ -8,6 +8,7 @@
 #include "app/Workspace.h"
 #include "app/forms/CalcPanelImpl.h"
 #include "base/NumberText.h"
+#include "base/Twips.h"
 #include "engine/CalcDriver.h"
 #include "engine/DrawingFile.h"
 #include "engine/EntrySetup.h"
@@ -603,10 +604,10 @@ void CalcPanel::Impl::showResultsGrid() {
     // column gives it up (long descriptions wrap), and it takes whatever room the grid has beyond them.
     const int dpi = grid->logicalDpiX();
     const int twips[] = {3500, 1350, 600};
-    int rest = std::max((twips[0] + twips[1] + twips[2]) * dpi / 1440, gridColumnsWidth);
+    int rest = std::max(base::twipsToPixels(twips[0] + twips[1] + twips[2], dpi), gridColumnsWidth);
     for (int c = 1; c <= 2; ++c) {
         grid->resizeColumnToContents(c);
-        const int width = std::max(grid->columnWidth(c), twips[c] * dpi / 1440);
+        const int width = std::max(grid->columnWidth(c), base::twipsToPixels(twips[c], dpi));
         grid->setColumnWidth(c, width);
         rest -= width;
     }

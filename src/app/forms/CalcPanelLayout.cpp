@@ -5,6 +5,7 @@
 #include "app/forms/CalcPanelImpl.h"
 
 #include "app/Workspace.h"
+#include "base/Twips.h"
 #include "engine/DrawingFile.h"
 #include "engine/EntrySetup.h"
 #include "prices/PriceUnits.h"
@@ -53,10 +54,6 @@ const std::array<const char*, 8> kTypeButtonNames{"cmd_Trans", "cmd_Solid",    "
 constexpr std::array<int, 8> kTypeButtonCount{31, 24, 0, 0, 6, 40, 40, 40};
 // Buttons per row of the type panels.
 constexpr std::array<int, 8> kTypeColumns{16, 12, 16, 9, 6, 14, 14, 14};
-
-int twipsToPixels(int twips, int dpi) {
-    return twips * dpi / 1440;
-}
 
 QString name(const char* base, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
@@ -133,7 +130,7 @@ static void fitColumns(EntryBox* box) {
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     int width = 2 * view->frameWidth();
     for (int c = 0; c < twips.size(); ++c) {
-        const int w = std::max(view->columnWidth(c) + 8, twipsToPixels(twips[c], dpi));
+        const int w = std::max(view->columnWidth(c) + 8, base::twipsToPixels(twips[c], dpi));
         view->setColumnWidth(c, w);
         width += w;
     }
@@ -655,8 +652,8 @@ QFrame* CalcPanel::Impl::buildResultsPanel() {
     const int widths[] = {3500, 1350, 600};
     int total = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < 3; ++c) {
-        grid->setColumnWidth(c, twipsToPixels(widths[c], dpi));
-        total += twipsToPixels(widths[c], dpi);
+        grid->setColumnWidth(c, base::twipsToPixels(widths[c], dpi));
+        total += base::twipsToPixels(widths[c], dpi);
     }
     grid->setMinimumWidth(total);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

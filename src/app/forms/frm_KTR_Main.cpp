@@ -2,6 +2,7 @@
 
 #include "app/forms/CalcPanel.h"
 #include "base/Platform.h"
+#include "base/Twips.h"
 #include "widgets/KeyedBars.h"
 
 #include <QAction>
@@ -174,7 +175,7 @@ frm_KTR_Main::~frm_KTR_Main() = default;
 int frm_KTR_Main::twips(int value) const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    return static_cast<int>(value * dpi / 1440.0 + 0.5);
+    return base::twipsToPixels(value, dpi);
 }
 
 void frm_KTR_Main::buildMenus() {
@@ -432,8 +433,8 @@ void frm_KTR_Main::resizeEvent(QResizeEvent* event) {
     if (isMaximized()) return;
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    ws_.settings.mainwidth = static_cast<int>(frameGeometry().width() * 1440.0 / dpi + 0.5);
-    if (!loading_) ws_.settings.mainheight = static_cast<int>(frameGeometry().height() * 1440.0 / dpi + 0.5);
+    ws_.settings.mainwidth = base::pixelsToTwips(frameGeometry().width(), dpi);
+    if (!loading_) ws_.settings.mainheight = base::pixelsToTwips(frameGeometry().height(), dpi);
 }
 
 } // namespace ponderix::forms
