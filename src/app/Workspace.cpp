@@ -83,7 +83,7 @@ void Workspace::loadLanguageTables(base::Asker& asker) {
 
 void Workspace::readFamilies(base::Asker& asker) {
     data.setDataFolder(dataFolder());
-    for (int category : {2, 3, 5, 6, 7})
+    for (int category : base::kTableCategories)
         data.loadCategory(category, asker);
 }
 

@@ -6,6 +6,8 @@
 #include "cli/Json.h"
 #include "engine/BodyDescription.h"
 #include "engine/CalcDriver.h"
+#include "engine/mdl_KTR_CalcSolid.h"
+#include "engine/mdl_KTR_CalcTrans.h"
 #include "materials/MaterialSearch.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
@@ -153,23 +155,18 @@ CalcOptions parseCalc(const std::vector<std::string>& args) {
     return o;
 }
 
+// The formula categories with their number of types (the type buttons of each).
 int typeCountOf(int category) {
     switch (category) {
-    case engine::kPrismatic:
-        return 31;
-    case engine::kSolid:
-        return 24;
-    case engine::kExtra:
-        return 6;
+    case base::kPrismatic:
+        return mdl_KTR_CalcTrans::kModeCount;
+    case base::kSolid:
+        return mdl_KTR_CalcSolid::kModeCount;
+    case base::kExtra:
+        return engine::kExtraTypeCount;
     default:
         return 0;
     }
-}
-
-const char* descriptionFileOf(int category) {
-    return category == engine::kPrismatic ? "trans.txt"
-           : category == engine::kSolid   ? "solid.txt"
-                                          : "extra.txt";
 }
 
 void selectRow(units::UnitSelection& selection, UnitSelector selector, const units::UnitTable& table,
@@ -210,7 +207,8 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
     units::UnitTables tables;
     engine::BodyDescription description;
     if (!storage::loadLanguageUnitTables(languageFolder, tables, asker) ||
-        !engine::loadBodyDescription(languageFolder / descriptionFileOf(category), description, asker)) {
+        !engine::loadBodyDescription(languageFolder / base::traitsOf(category).descriptionFile, description,
+                                     asker)) {
         std::string reason =
             asker.messages.empty() ? std::string("unreadable") : asker.messages.front().describe(nullptr);
         throw UsageError{"cannot read the program folder " + programFolder.string() + " (" + reason + ")"};
@@ -231,7 +229,7 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
     const auto& type = description.type(*o.type);
     // The entry boxes of the type, in the order of its description lines.
     std::vector<int> boxes;
-    if (category == engine::kExtra) {
+    if (category == base::kExtra) {
         for (const auto& e : engine::extraEntryMap(*o.type))
             boxes.push_back(e.entry);
     } else {
@@ -251,8 +249,7 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
 
     const units::UnitConverter converter(tables, selection);
     // The outcome is part of the JSON; the message the window would show is not printed.
-    CollectingAsker calcAsker;
-    const engine::Outcome outcome = engine::calculate(state, converter, o.density, o.quantity, calcAsker);
+    const engine::Outcome outcome = engine::calculate(state, converter, o.density, o.quantity);
 
     JsonWriter json;
     json.beginObject();

@@ -13,18 +13,8 @@ namespace {
 
 using units::UnitSelector;
 
-// Extra bodies: entry box and stored value per description line.
-const std::array<std::vector<ExtraEntry>, 6> kExtraEntries = {{
-    {{0, 0}},                 // volume
-    {{4, 1}, {0, 0}},         // line 0 mass per metre (w1, entry 4), line 1 length (w0, entry 0)
-    {{4, 0}, {0, 1}, {1, 2}}, // mass per area, width, length
-    {{4, 0}, {0, 1}},         // mass per area, area
-    {{0, 0}, {4, 1}},         // area, length
-    {{0, 0}},                 // mass
-}};
-
 bool isFormulaCategory(int category) {
-    return category == kPrismatic || category == kSolid || category == kExtra;
+    return base::traitsOf(category).formula;
 }
 
 struct ExtraOutcome {
@@ -73,39 +63,20 @@ ExtraOutcome calcExtra(CalcState& state, const units::UnitConverter& units) {
 
 } // namespace
 
-std::vector<ExtraEntry> extraEntryMap(int type) {
-    if (type < 0 || type >= static_cast<int>(kExtraEntries.size())) return {};
-    return kExtraEntries[static_cast<std::size_t>(type)];
-}
-
 void saveEntries(CalcState& state, const EntryTexts& texts) {
     auto number = [&](int entry) { return base::readNumber(texts.entries[static_cast<std::size_t>(entry)]); };
-    switch (state.hauswahl) {
-    case kPrismatic:
-    case kSolid: {
-        auto& values = state.currentEntries();
-        for (int k = 0; k <= 6; ++k)
-            values[static_cast<std::size_t>(k)] = number(k);
-        break;
-    }
-    case kStandardProfiles:
-    case kCustomProfiles:
-        state.tableLength = number(7);
-        state.tableMass = number(8);
-        break;
-    case kStandardSheets:
-    case kCustomSheets:
-        state.tableArea = number(7);
-        state.tableMass = number(8);
-        break;
-    case kExtra: {
+    const base::CategoryTraits& traits = base::traitsOf(state.hauswahl);
+    if (state.hauswahl == base::kExtra) {
         auto& values = state.currentEntries();
         for (const auto& e : extraEntryMap(state.currentType()))
             values[static_cast<std::size_t>(e.value)] = number(e.entry);
-        break;
-    }
-    default:
-        break;
+    } else if (traits.formula) {
+        auto& values = state.currentEntries();
+        for (int k = 0; k <= 6; ++k)
+            values[static_cast<std::size_t>(k)] = number(k);
+    } else if (traits.tableEntry != base::TableEntry::None) {
+        (traits.tableEntry == base::TableEntry::Length ? state.tableLength : state.tableArea) = number(7);
+        state.tableMass = number(8);
     }
     state.at(state.typePrice) = base::readNumber(texts.price);
     state.at(state.typePriceUnit) = texts.priceUnit;
@@ -114,12 +85,12 @@ void saveEntries(CalcState& state, const EntryTexts& texts) {
 EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& description) {
     EntryTexts texts;
     const auto& values = state.currentEntries();
-    if (state.hauswahl == kPrismatic || state.hauswahl == kSolid) {
+    if (state.hauswahl == base::kPrismatic || state.hauswahl == base::kSolid) {
         const auto count =
             std::min<std::size_t>(description.type(state.currentType()).inputs.size(), kEntryCount);
         for (std::size_t k = 0; k < count; ++k)
             texts.entries[k] = base::formatNumber(values[k]);
-    } else if (state.hauswahl == kExtra) {
+    } else if (state.hauswahl == base::kExtra) {
         for (const auto& e : extraEntryMap(state.currentType()))
             texts.entries[static_cast<std::size_t>(e.entry)] =
                 base::formatNumber(values[static_cast<std::size_t>(e.value)]);
@@ -128,7 +99,7 @@ EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& descript
 }
 
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
-                  std::string_view quantityText, base::Asker& asker) {
+                  std::string_view quantityText) {
     const int category = state.hauswahl;
     if (!isFormulaCategory(category))
         return Outcome::incomplete(); // table bodies are computed from their families
@@ -138,7 +109,7 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     state.stck = base::readNumber(quantityText);
 
     // 2. fresh result vectors for every prismatic and solid type
-    for (int c : {static_cast<int>(kPrismatic), static_cast<int>(kSolid)})
+    for (int c : {static_cast<int>(base::kPrismatic), static_cast<int>(base::kSolid)})
         for (auto& vector : state.resultValues[static_cast<std::size_t>(c)])
             vector.fill(0.0);
 
@@ -146,17 +117,16 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     double volume = 0.0;
     double surface = 0.0;
     Outcome outcome = Outcome::success();
-    if (category == kPrismatic || category == kSolid) {
+    if (category == base::kPrismatic || category == base::kSolid) {
         FormulaInput input;
         input.entries = state.currentEntries();
         input.altChoice = state.currentAltChoice();
         input.lengthFactor = units.factor(UnitSelector::LInput);
         const int mode = state.currentType() + 1;
-        const FormulaResult result = category == kPrismatic ? mdl_KTR_CalcTrans::calcTrans(mode, input)
-                                                            : mdl_KTR_CalcSolid::calcSolid(mode, input);
+        const FormulaResult result = category == base::kPrismatic ? mdl_KTR_CalcTrans::calcTrans(mode, input)
+                                                                  : mdl_KTR_CalcSolid::calcSolid(mode, input);
         if (result.outcome.kind == OutcomeKind::Impossible) {
             // 8. nothing changes but the offending entry, which is cleared for the user to correct
-            asker.ask(base::Message(105, base::MessageIcon::Error).line(1).lineBreak().line(2));
             const int entry = result.outcome.entry;
             if (entry >= 0 && entry < kEntryCount)
                 state.currentEntries()[static_cast<std::size_t>(entry)] = 0.0;
@@ -191,7 +161,7 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     state.surfaceTotal = state.surfacePiece * state.stck;
 
     // 5. mass: density × volume (kg/dm³ × m³ × 10^6 = g), or the given mass of extra type 5
-    if (category == kExtra && state.currentType() == 5)
+    if (category == base::kExtra && state.currentType() == kExtraGivenByMass)
         state.massPiece = state.givenMass;
     else
         state.massPiece = state.rho * state.volumePiece * 1000000.0;
@@ -209,6 +179,10 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     // 7. done (an incomplete body is a finished calculation with zero volume, mass and surface)
     state.calculated = true;
     return outcome;
+}
+
+base::Message impossibleGeometryMessage() {
+    return base::Message(105, base::MessageIcon::Error).line(1).lineBreak().line(2);
 }
 
 ResultPrices resultPrices(const CalcState& state, const units::UnitConverter& units) {

@@ -10,6 +10,7 @@
 
 #include "engine/BodyDescription.h"
 #include "engine/CalcState.h"
+#include "engine/ExtraBodies.h"
 
 #include <array>
 #include <string>
@@ -20,7 +21,7 @@ namespace ponderix::units {
 class UnitConverter;
 }
 namespace ponderix::base {
-class Asker;
+class Message;
 } // namespace ponderix::base
 
 namespace ponderix::engine {
@@ -32,14 +33,6 @@ struct EntryTexts {
     int priceUnit = 0;
 };
 
-// Extra bodies keep three stored values w0, w1, w2 that map to different entry boxes per type.
-struct ExtraEntry {
-    int entry; // entry box 0..8
-    int value; // stored value w0..w2
-};
-// The (entry box, stored value) pairs of extra type 0..5, in the order of the type's description lines.
-std::vector<ExtraEntry> extraEntryMap(int type);
-
 // Copies the entry texts of the current category and type into the state (a text that is not a number
 // is stored as 0), and the price and price unit of the type.
 void saveEntries(CalcState& state, const EntryTexts& texts);
@@ -49,12 +42,16 @@ void saveEntries(CalcState& state, const EntryTexts& texts);
 EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& description);
 
 // Runs one calculation of the current category and type (prismatic, solid and extra bodies). Returns
-// the formula's outcome. On Impossible the user is told (message 105) through `asker`, the offending
-// entry has been reset to 0, the per-piece and total results are unchanged and `calculated` stays false.
-// The table-based categories (profiles, sheets, parts) are not computed here: for them the state is left
-// unchanged and the outcome is Incomplete.
+// the formula's outcome. On Impossible the offending entry has been reset to 0, the per-piece and total
+// results are unchanged and `calculated` stays false; the caller tells the user
+// (impossibleGeometryMessage) and puts the focus on that entry. The table-based categories (profiles,
+// sheets, parts) are not computed here: for them the state is left unchanged and the outcome is
+// Incomplete.
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
-                  std::string_view quantityText, base::Asker& asker);
+                  std::string_view quantityText);
+
+// Message 105: the dimensions contradict each other (its two lines joined by a line break, error icon).
+base::Message impossibleGeometryMessage();
 
 // The price of one piece and of all pieces of the last calculation in the result currency chosen now
 // (the base-currency price converted at that currency's rate).

@@ -5,6 +5,7 @@
 // vector in base units, the alternative-entry choice and the price with its price unit. The driver
 // (CalcDriver.h) reads the entries, runs the type's formula and fills the per-piece and total results.
 
+#include "base/MainCategory.h"
 #include "engine/Formula.h"
 
 #include <array>
@@ -12,32 +13,20 @@
 
 namespace ponderix::engine {
 
-inline constexpr int kCategoryCount = 8;
 inline constexpr int kTypesPerCategory = 40;
 
-enum MainCategory : int {
-    kPrismatic = 0,
-    kSolid = 1,
-    kStandardProfiles = 2,
-    kStandardSheets = 3,
-    kExtra = 4,
-    kCustomProfiles = 5,
-    kCustomSheets = 6,
-    kCustomParts = 7,
-};
-
-template <typename T> using PerType = std::array<std::array<T, kTypesPerCategory>, kCategoryCount>;
+template <typename T> using PerType = std::array<std::array<T, kTypesPerCategory>, base::kCategoryCount>;
 
 struct CalcState {
-    int hauswahl = kPrismatic;                 // current category
-    std::array<int, kCategoryCount> auswahl{}; // selected type (or family) per category
-    PerType<EntryValues> inputValues{};        // entries as typed, categories 0, 1 and 4
-    PerType<ResultVector> resultValues{};      // result vectors in base units, categories 0, 1 and 4
-    PerType<std::int16_t> altChoice{};         // active member of an alternative pair
-    double tableLength = 0.0;                  // profile length as typed (categories 2, 5)
-    double tableArea = 0.0;                    // sheet area as typed (categories 3, 6)
-    double tableMass = 0.0;                    // mass as typed (categories 2, 3, 5, 6)
-    PerType<int> selectedSize{};               // per table category and family
+    int hauswahl = base::kPrismatic;                 // current category
+    std::array<int, base::kCategoryCount> auswahl{}; // selected type (or family) per category
+    PerType<EntryValues> inputValues{};              // entries as typed, categories 0, 1 and 4
+    PerType<ResultVector> resultValues{};            // result vectors in base units, categories 0, 1 and 4
+    PerType<std::int16_t> altChoice{};               // active member of an alternative pair
+    double tableLength = 0.0;                        // profile length as typed (categories 2, 5)
+    double tableArea = 0.0;                          // sheet area as typed (categories 3, 6)
+    double tableMass = 0.0;                          // mass as typed (categories 2, 3, 5, 6)
+    PerType<int> selectedSize{};                     // per table category and family
     PerType<int> selectedMaterial{};
     bool hgPressed = false;                        // use the commercial mass per metre
     double rho = 0.0;                              // density, kg/dm³
@@ -70,7 +59,7 @@ struct CalcState {
     }
 
 private:
-    int clampedCategory() const { return hauswahl < 0 || hauswahl >= kCategoryCount ? 0 : hauswahl; }
+    int clampedCategory() const { return hauswahl < 0 || hauswahl >= base::kCategoryCount ? 0 : hauswahl; }
     int clampedType() const {
         const int t = currentType();
         return t < 0 ? 0 : (t >= kTypesPerCategory ? kTypesPerCategory - 1 : t);

@@ -1,6 +1,7 @@
 #include "engine/EntrySetup.h"
 
 #include "base/NumberText.h"
+#include "engine/ExtraBodies.h"
 #include "units/UnitTable.h"
 
 #include <cmath>
@@ -27,11 +28,11 @@ std::string unitTextFor(int code, const units::UnitConverter& units) {
 
 const BodyDescription* Descriptions::of(int category) const {
     switch (category) {
-    case kPrismatic:
+    case base::kPrismatic:
         return prismatic;
-    case kSolid:
+    case base::kSolid:
         return solid;
-    case kExtra:
+    case base::kExtra:
         return extra;
     default:
         return nullptr;
@@ -51,6 +52,7 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
     EntrySetup setup;
     const int category = state.hauswahl;
     const int type = state.currentType();
+    const base::CategoryTraits& traits = base::traitsOf(category);
     const BodyDescription* description = descriptions.of(category);
     static const TypeDescription kNone{};
     const TypeDescription& typeDescription = description ? description->type(type) : kNone;
@@ -59,12 +61,51 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
         setup.typeCaption = description->categoryTitle + " - " + typeDescription.typeName;
     else
         setup.typeCaption = familyName;
-    if (category >= 0 && category <= 4) setup.drawingName = twoDigits(category) + "_" + twoDigits(type);
+    // the formula categories and the standard tables have a drawing per type in the program folder; the
+    // user-defined families store their own
+    if (traits.valid && !traits.userDefined) setup.drawingName = twoDigits(category) + "_" + twoDigits(type);
 
     const auto& values = state.currentEntries();
-    switch (category) {
-    case kPrismatic:
-    case kSolid: {
+    if (category == base::kExtra) {
+        const auto& inputs = typeDescription.inputs;
+        const auto map = extraEntryMap(type);
+        for (std::size_t line = 0; line < map.size(); ++line) {
+            const ExtraEntry& e = map[line];
+            auto& entry = setup.entries[static_cast<std::size_t>(e.entry)];
+            entry.visible = true;
+            entry.caption = line < inputs.size() ? entryCaption(inputs[line]) : std::string();
+            // the length beside an area is shown in the unit of the length entries (one setting)
+            entry.unitText = !e.selector                            ? std::string(e.fixedUnit)
+                             : *e.selector == UnitSelector::LInput1 ? units.unitName(UnitSelector::LInput)
+                                                                    : units.unitName(*e.selector);
+            entry.text = base::formatNumber(values[static_cast<std::size_t>(e.value)]);
+            if (!e.selector) continue;
+            switch (*e.selector) {
+            case UnitSelector::VInput:
+                setup.unitVInput = true;
+                break;
+            case UnitSelector::LInput:
+                setup.unitLInput = true;
+                break;
+            case UnitSelector::LInput1:
+                setup.unitLInput1 = true;
+                break;
+            case UnitSelector::AInput:
+                setup.unitAInput = true;
+                setup.areaCalc1 = true;
+                break;
+            case UnitSelector::MInput2:
+                setup.unitMInput2 = true;
+                break;
+            default:
+                break;
+            }
+        }
+        if (type == kExtraGivenByMass) {
+            setup.materialButton = false;
+            setup.favourites = false; // the mass is entered directly
+        }
+    } else if (traits.formula) {
         setup.unitLInput = true;
         const auto count = std::min<std::size_t>(typeDescription.inputs.size(), kEntryCount);
         for (std::size_t k = 0; k < count; ++k) {
@@ -74,13 +115,8 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
             entry.unitText = unitTextFor(typeDescription.inputs[k].unitCode, units);
             entry.text = base::formatNumber(values[k]);
         }
-        break;
-    }
-    case kStandardProfiles:
-    case kCustomProfiles:
-    case kStandardSheets:
-    case kCustomSheets: {
-        const bool sheets = category == kStandardSheets || category == kCustomSheets;
+    } else if (traits.tableEntry != base::TableEntry::None) {
+        const bool sheets = traits.tableEntry == base::TableEntry::Area;
         setup.unitLInput2 = !sheets;
         setup.unitAInput2 = sheets;
         setup.unitMInput = true;
@@ -97,82 +133,25 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
         massEntry.caption = captions.mass;
         massEntry.unitText = units.unitName(UnitSelector::MInput);
         massEntry.text = base::formatNumber(state.tableMass);
-        break;
-    }
-    case kExtra: {
-        const auto& inputs = typeDescription.inputs;
-        auto show = [&](int entry, int value, int line, std::string unit) {
-            auto& e = setup.entries[static_cast<std::size_t>(entry)];
-            e.visible = true;
-            e.caption = static_cast<std::size_t>(line) < inputs.size()
-                            ? entryCaption(inputs[static_cast<std::size_t>(line)])
-                            : std::string();
-            e.unitText = std::move(unit);
-            e.text = base::formatNumber(values[static_cast<std::size_t>(value)]);
-        };
-        const std::string length = units.unitName(UnitSelector::LInput);
-        switch (type) {
-        case 0:
-            setup.unitVInput = true;
-            show(0, 0, 0, units.unitName(UnitSelector::VInput));
-            break;
-        case 1:
-            setup.unitLInput = true;
-            show(0, 0, 1, length);
-            show(4, 1, 0, "kg/m");
-            break;
-        case 2:
-            setup.unitLInput = true;
-            show(0, 1, 1, length);
-            show(1, 2, 2, length);
-            show(4, 0, 0, "kg/m²");
-            break;
-        case 3:
-            setup.unitAInput = true;
-            setup.areaCalc1 = true;
-            show(0, 1, 1, units.unitName(UnitSelector::AInput));
-            show(4, 0, 0, "kg/m²");
-            break;
-        case 4:
-            setup.unitAInput = true;
-            setup.unitLInput1 = true;
-            setup.areaCalc1 = true;
-            show(0, 0, 0, units.unitName(UnitSelector::AInput));
-            show(4, 1, 1, length);
-            break;
-        case 5:
-            setup.unitMInput2 = true;
-            setup.materialButton = false;
-            setup.favourites = false; // the mass is entered directly
-            show(0, 0, 0, units.unitName(UnitSelector::MInput2));
-            break;
-        default:
-            break;
-        }
-        break;
-    }
-    case kCustomParts:
+    } else if (traits.hasSizeList) {
+        // parts: the size list alone; the mass comes with the size
         setup.sizeList = true;
         setup.materialButton = false;
         setup.favourites = false;
-        break;
-    default:
-        break;
     }
     return setup;
 }
 
 std::optional<AlternativePair> alternativePair(int category, int type) {
-    if (category == kPrismatic) {
+    if (category == base::kPrismatic) {
         if (type == 13 || type == 14 || type == 24 || type == 25) return AlternativePair{1, 2, 1, 2};
         if (type == 23) return AlternativePair{0, 1, 1, 2};
-    } else if (category == kSolid) {
+    } else if (category == base::kSolid) {
         if (type == 0 || type == 2 || type == 4 || type == 6 || type == 13)
             return AlternativePair{0, 1, 1, 2};
         if (type == 1 || type == 3 || type == 5) return AlternativePair{1, 2, 1, 2};
         if (type == 23) return AlternativePair{2, 3, 2, 3};
-    } else if (category == kStandardProfiles || category == kStandardSheets || category == kCustomProfiles ||
-               category == kCustomSheets) {
+    } else if (base::traitsOf(category).tableEntry != base::TableEntry::None) {
         return AlternativePair{7, 8, 0, 1};
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "engine/mdl_KTR_CalcSolid.h"
 
+#include "engine/FormulaParts.h"
 #include "engine/mdl_KTR_Functions.h"
 
 #include <algorithm>
@@ -35,18 +36,9 @@ using mdl_KTR_Functions::kTwoPiSquared;
 using mdl_KTR_Functions::kTwoPiThird;
 using mdl_KTR_Functions::sind;
 
-// Read access to the entries of one calculation.
-class Entries {
-public:
-    explicit Entries(const FormulaInput& input) : input_(input) {}
-    double len(int k) const { return engine::lengthToBase(input_.entries[k], input_.lengthFactor); }
-    double raw(int k) const { return input_.entries[k]; }
-    double toEntryUnit(double metres) const { return engine::lengthFromBase(metres, input_.lengthFactor); }
-    int altChoice() const { return input_.altChoice; }
-
-private:
-    const FormulaInput& input_;
-};
+using engine::cube;
+using engine::EntryReader;
+using engine::sq;
 
 // A derived member of an alternative pair that is written back into its entry after a success.
 struct Derived {
@@ -57,8 +49,8 @@ struct Derived {
 using engine::impossible;
 using engine::incomplete;
 
-FormulaResult success(double volume, double surface, std::initializer_list<double> results, const Entries& e,
-                      Derived derived = {}) {
+FormulaResult success(double volume, double surface, std::initializer_list<double> results,
+                      const EntryReader& e, Derived derived = {}) {
     FormulaResult r;
     r.outcome = Outcome::success();
     r.volume = volume;
@@ -67,13 +59,6 @@ FormulaResult success(double volume, double surface, std::initializer_list<doubl
     if (derived.entry >= 0)
         r.writeBack[static_cast<std::size_t>(derived.entry)] = e.toEntryUnit(derived.metres);
     return r;
-}
-
-double sq(double x) {
-    return x * x;
-}
-double cube(double x) {
-    return x * x * x;
 }
 
 // Sphere-based bodies take their size as diameter (entry 0) or radius (entry 1). altChoice 1: the
@@ -85,9 +70,9 @@ struct DiameterRadius {
     Derived derived;
 };
 
-DiameterRadius diameterRadius(const Entries& e) {
-    const double d = e.len(0);
-    const double r = e.len(1);
+DiameterRadius diameterRadius(const EntryReader& e) {
+    const double d = e.length(0);
+    const double r = e.length(1);
     switch (e.altChoice()) {
     case 1:
         return {d, d / 2.0, {1, d / 2.0}};
@@ -170,7 +155,7 @@ double prismatoidVolume(double a1, double b1, double a2, double b2, double h) {
 }
 
 // ---- Type 0: sphere ----------------------------------------------------------------------------------
-FormulaResult sphere(const Entries& e) {
+FormulaResult sphere(const EntryReader& e) {
     const auto p = diameterRadius(e);
     const double S = kPi * sq(p.d);
     const double V = kPi * cube(p.d) / 6.0;
@@ -178,10 +163,10 @@ FormulaResult sphere(const Entries& e) {
 }
 
 // ---- Type 1: hollow sphere ---------------------------------------------------------------------------
-FormulaResult hollowSphere(const Entries& e) {
-    const double D = e.len(0);
+FormulaResult hollowSphere(const EntryReader& e) {
+    const double D = e.length(0);
     if (D == 0.0) return incomplete();
-    const auto p = wallPair(D, e.len(1), e.len(2), wallTypedOneTwo(e.altChoice()), 1, 2);
+    const auto p = wallPair(D, e.length(1), e.length(2), wallTypedOneTwo(e.altChoice()), 1, 2);
     if (p.failedEntry >= 0) return impossible(p.failedEntry);
     const double So = kPi * sq(D);
     const double Si = kPi * sq(p.d);
@@ -192,7 +177,7 @@ FormulaResult hollowSphere(const Entries& e) {
 }
 
 // ---- Type 2: hemisphere ------------------------------------------------------------------------------
-FormulaResult hemisphere(const Entries& e) {
+FormulaResult hemisphere(const EntryReader& e) {
     const auto p = diameterRadius(e);
     const double S = kPi * sq(p.d) / 2.0 + kPiQuarter * sq(p.d);
     const double V = kPi * cube(p.d) / 12.0;
@@ -200,10 +185,10 @@ FormulaResult hemisphere(const Entries& e) {
 }
 
 // ---- Type 3: hollow hemisphere -----------------------------------------------------------------------
-FormulaResult hollowHemisphere(const Entries& e) {
-    const double D = e.len(0);
+FormulaResult hollowHemisphere(const EntryReader& e) {
+    const double D = e.length(0);
     if (D == 0.0) return incomplete();
-    const auto p = wallPair(D, e.len(1), e.len(2), wallTypedOneTwo(e.altChoice()), 1, 2);
+    const auto p = wallPair(D, e.length(1), e.length(2), wallTypedOneTwo(e.altChoice()), 1, 2);
     if (p.failedEntry >= 0) return impossible(p.failedEntry);
     const double d = p.d;
     const double S = kPi * sq(D) / 2.0 + kPi * sq(d) / 2.0 + kPiQuarter * sq(D) - kPiQuarter * sq(d);
@@ -213,8 +198,8 @@ FormulaResult hollowHemisphere(const Entries& e) {
 }
 
 // ---- Type 4: spherical cap ---------------------------------------------------------------------------
-FormulaResult sphericalCap(const Entries& e) {
-    const double h = e.len(2);
+FormulaResult sphericalCap(const EntryReader& e) {
+    const double h = e.length(2);
     if (h == 0.0) return incomplete();
     const auto p = diameterRadius(e);
     // The cap is at most a hemisphere. With the radius typed, d/2 is that radius; with nothing chosen yet
@@ -235,11 +220,11 @@ FormulaResult sphericalCap(const Entries& e) {
 // sphere (diameter d = D - 2s) cut by the same base plane; the inner cap has the height h - s. When the wall
 // is at least as thick as the cap is high the inner sphere does not reach the base plane and the body is
 // a solid cap (inner height 0).
-FormulaResult hollowSphericalCap(const Entries& e) {
-    const double D = e.len(0);
-    const double h = e.len(3);
+FormulaResult hollowSphericalCap(const EntryReader& e) {
+    const double D = e.length(0);
+    const double h = e.length(3);
     if (D == 0.0 || h == 0.0) return incomplete();
-    const auto p = wallPair(D, e.len(1), e.len(2), wallTypedOneTwo(e.altChoice()), 1, 2);
+    const auto p = wallPair(D, e.length(1), e.length(2), wallTypedOneTwo(e.altChoice()), 1, 2);
     if (p.failedEntry >= 0) return impossible(p.failedEntry);
     if (h > D / 2.0) return impossible(3);
     const double baseRadiusSq = h * (D - h);
@@ -259,9 +244,9 @@ FormulaResult hollowSphericalCap(const Entries& e) {
 }
 
 // ---- Type 6: spherical sector ------------------------------------------------------------------------
-FormulaResult sphericalSector(const Entries& e) {
+FormulaResult sphericalSector(const EntryReader& e) {
     const auto p = diameterRadius(e);
-    const double h = e.len(2);
+    const double h = e.length(2);
     if (h == 0.0) return incomplete();
     if (h > p.d / 2.0) return impossible(2);
     const double baseRadiusSq = h * (p.d - h);
@@ -274,10 +259,10 @@ FormulaResult sphericalSector(const Entries& e) {
 }
 
 // ---- Type 7: spherical zone --------------------------------------------------------------------------
-FormulaResult sphericalZone(const Entries& e) {
-    const double d1 = e.len(0);
-    const double d2 = e.len(1);
-    const double h = e.len(2);
+FormulaResult sphericalZone(const EntryReader& e) {
+    const double d1 = e.length(0);
+    const double d2 = e.length(1);
+    const double h = e.length(2);
     if (h == 0.0) return incomplete();
     if (d1 >= d2) return impossible(1);
     if (h > d2 / 2.0) return impossible(2);
@@ -291,10 +276,10 @@ FormulaResult sphericalZone(const Entries& e) {
 }
 
 // ---- Type 8: ellipsoid -------------------------------------------------------------------------------
-FormulaResult ellipsoid(const Entries& e) {
-    const double a = e.len(0);
-    const double b = e.len(1);
-    const double c = e.len(2);
+FormulaResult ellipsoid(const EntryReader& e) {
+    const double a = e.length(0);
+    const double b = e.length(1);
+    const double c = e.length(2);
     const double V = (a / 2.0) * kFourPiThird * (b / 2.0) * (c / 2.0);
     auto r = success(V, 0.0, {}, e);
     r.bodyLength = c;
@@ -302,9 +287,9 @@ FormulaResult ellipsoid(const Entries& e) {
 }
 
 // ---- Type 9: torus -----------------------------------------------------------------------------------
-FormulaResult torus(const Entries& e) {
-    const double D = e.len(0);
-    const double d = e.len(1);
+FormulaResult torus(const EntryReader& e) {
+    const double D = e.length(0);
+    const double d = e.length(1);
     if (D == 0.0) return incomplete();
     if (D < 2.0 * d) return impossible(1);
     const double m = D - d; // mean diameter
@@ -314,10 +299,10 @@ FormulaResult torus(const Entries& e) {
 }
 
 // ---- Type 10: rectangular pyramid --------------------------------------------------------------------
-FormulaResult rectangularPyramid(const Entries& e) {
-    const double a = e.len(0);
-    const double b = e.len(1);
-    const double h = e.len(2);
+FormulaResult rectangularPyramid(const EntryReader& e) {
+    const double a = e.length(0);
+    const double b = e.length(1);
+    const double h = e.length(2);
     if (h == 0.0) return incomplete();
     const double ha = std::sqrt(sq(h) + sq(b) / 4.0);
     const double hb = std::sqrt(sq(h) + sq(a) / 4.0);
@@ -353,12 +338,12 @@ FrustumFaces frustumFaces(double a1, double b1, double a2, double b2, double h) 
     return f;
 }
 
-FormulaResult rectangularFrustum(const Entries& e) {
-    const double a1 = e.len(0);
-    const double b1 = e.len(1);
-    const double a2 = e.len(2);
-    const double b2 = e.len(3);
-    const double h = e.len(4);
+FormulaResult rectangularFrustum(const EntryReader& e) {
+    const double a1 = e.length(0);
+    const double b1 = e.length(1);
+    const double a2 = e.length(2);
+    const double b2 = e.length(3);
+    const double h = e.length(4);
     if (h == 0.0) return incomplete();
     const auto f = frustumFaces(a1, b1, a2, b2, h);
     const double diagonal = std::sqrt(sq(a1) + sq(b1));
@@ -370,13 +355,13 @@ FormulaResult rectangularFrustum(const Entries& e) {
 }
 
 // ---- Type 12: hollow rectangular frustum -------------------------------------------------------------
-FormulaResult hollowRectangularFrustum(const Entries& e) {
-    const double a1 = e.len(0);
-    const double b1 = e.len(1);
-    const double a2 = e.len(2);
-    const double b2 = e.len(3);
-    const double h = e.len(4);
-    const double s = e.len(5);
+FormulaResult hollowRectangularFrustum(const EntryReader& e) {
+    const double a1 = e.length(0);
+    const double b1 = e.length(1);
+    const double a2 = e.length(2);
+    const double b2 = e.length(3);
+    const double h = e.length(4);
+    const double s = e.length(5);
     if (h == 0.0) return incomplete();
     const auto f = frustumFaces(a1, b1, a2, b2, h);
     if (s < 0.0) return impossible(5); // a negative wall would put the cavity outside the body
@@ -399,8 +384,8 @@ FormulaResult hollowRectangularFrustum(const Entries& e) {
 }
 
 // ---- Type 13: cone -----------------------------------------------------------------------------------
-FormulaResult cone(const Entries& e) {
-    const double h = e.len(2);
+FormulaResult cone(const EntryReader& e) {
+    const double h = e.length(2);
     if (h == 0.0) return incomplete();
     const auto p = diameterRadius(e);
     const double s = std::sqrt(sq(h) + sq(p.r));
@@ -414,10 +399,10 @@ FormulaResult cone(const Entries& e) {
 }
 
 // ---- Type 14: frustum of a cone ----------------------------------------------------------------------
-FormulaResult coneFrustum(const Entries& e) {
-    const double D = e.len(0);
-    const double d = e.len(1);
-    const double h = e.len(2);
+FormulaResult coneFrustum(const EntryReader& e) {
+    const double D = e.length(0);
+    const double d = e.length(1);
+    const double h = e.length(2);
     if (h == 0.0) return incomplete();
     if (D <= d) return impossible(1);
     const double w = (D - d) / 2.0;
@@ -436,11 +421,11 @@ FormulaResult coneFrustum(const Entries& e) {
 // ---- Type 15: hollow frustum of a cone (conical tube) ------------------------------------------------
 // The wall has the normal thickness s; measured horizontally it is t = s / sin(beta), so the inner end
 // diameters are D - 2t and d - 2t, and the cavity is the frustum between them.
-FormulaResult hollowConeFrustum(const Entries& e) {
-    const double D = e.len(0);
-    const double d = e.len(1);
-    const double h = e.len(2);
-    const double s = e.len(3);
+FormulaResult hollowConeFrustum(const EntryReader& e) {
+    const double D = e.length(0);
+    const double d = e.length(1);
+    const double h = e.length(2);
+    const double s = e.length(3);
     if (h == 0.0) return incomplete();
     if (d >= D) return impossible(1);
     const double w = (D - d) / 2.0;
@@ -466,10 +451,10 @@ FormulaResult hollowConeFrustum(const Entries& e) {
 }
 
 // ---- Type 16: barrel ---------------------------------------------------------------------------------
-FormulaResult barrel(const Entries& e) {
-    const double D = e.len(0);
-    const double d = e.len(1);
-    const double h = e.len(2);
+FormulaResult barrel(const EntryReader& e) {
+    const double D = e.length(0);
+    const double d = e.length(1);
+    const double h = e.length(2);
     if (D == 0.0) return incomplete();
     if (D < d) return impossible(1);
     const double V = kPi * h / 12.0 * (2.0 * sq(D) + sq(d));
@@ -477,8 +462,8 @@ FormulaResult barrel(const Entries& e) {
 }
 
 // ---- Types 17 to 21: regular polyhedra ---------------------------------------------------------------
-FormulaResult tetrahedron(const Entries& e) {
-    const double a = e.len(0);
+FormulaResult tetrahedron(const EntryReader& e) {
+    const double a = e.length(0);
     const double Du = a / 2.0 * std::sqrt(6.0);
     const double Di = a / 6.0 * std::sqrt(6.0);
     const double S = sq(a) * std::sqrt(3.0);
@@ -488,21 +473,21 @@ FormulaResult tetrahedron(const Entries& e) {
     return success(V, S, {height, faceHeight, Du, Di, 6.0, 4.0, 4.0, S}, e);
 }
 
-FormulaResult hexahedron(const Entries& e) {
-    const double a = e.len(0);
+FormulaResult hexahedron(const EntryReader& e) {
+    const double a = e.length(0);
     const double S = 6.0 * sq(a);
     return success(cube(a), S, {a * std::sqrt(3.0), a, 12.0, 8.0, 6.0, S}, e);
 }
 
-FormulaResult octahedron(const Entries& e) {
-    const double a = e.len(0);
+FormulaResult octahedron(const EntryReader& e) {
+    const double a = e.length(0);
     const double S = 2.0 * sq(a) * std::sqrt(3.0);
     const double V = cube(a) / 3.0 * std::sqrt(2.0);
     return success(V, S, {a * std::sqrt(2.0), a / 3.0 * std::sqrt(6.0), 12.0, 6.0, 8.0, S}, e);
 }
 
-FormulaResult dodecahedron(const Entries& e) {
-    const double a = e.len(0);
+FormulaResult dodecahedron(const EntryReader& e) {
+    const double a = e.length(0);
     const double r5 = std::sqrt(5.0);
     const double Du = a / 2.0 * (1.0 + r5) * std::sqrt(3.0);
     const double Di = a / 10.0 * std::sqrt(10.0 * (25.0 + 11.0 * r5));
@@ -511,8 +496,8 @@ FormulaResult dodecahedron(const Entries& e) {
     return success(V, S, {Du, Di, 30.0, 20.0, 12.0, S}, e);
 }
 
-FormulaResult icosahedron(const Entries& e) {
-    const double a = e.len(0);
+FormulaResult icosahedron(const EntryReader& e) {
+    const double a = e.length(0);
     const double r5 = std::sqrt(5.0);
     const double Du = a / 2.0 * std::sqrt(10.0 + 2.0 * r5);
     const double Di = a / 6.0 * (3.0 + r5) * std::sqrt(3.0);
@@ -522,10 +507,10 @@ FormulaResult icosahedron(const Entries& e) {
 }
 
 // ---- Type 22: bent round bar (torus segment) ---------------------------------------------------------
-FormulaResult bentBar(const Entries& e) {
-    const double D = e.len(0);
-    const double d = e.len(1);
-    const double alpha = e.raw(2);
+FormulaResult bentBar(const EntryReader& e) {
+    const double D = e.length(0);
+    const double d = e.length(1);
+    const double alpha = e.plain(2);
     if (D == 0.0) return incomplete();
     if (D < 2.0 * d) return impossible(1);
     if (alpha > 360.0) return impossible(2);
@@ -538,15 +523,15 @@ FormulaResult bentBar(const Entries& e) {
 }
 
 // ---- Type 23: pipe bend ------------------------------------------------------------------------------
-FormulaResult pipeBend(const Entries& e) {
-    const double alpha = e.raw(0);
-    const double D = e.len(1);
-    const double R = e.len(4);
+FormulaResult pipeBend(const EntryReader& e) {
+    const double alpha = e.plain(0);
+    const double D = e.length(1);
+    const double R = e.length(4);
     if (D == 0.0) return incomplete();
     const WallTyped typed = e.altChoice() == 2   ? WallTyped::InnerDiameter
                             : e.altChoice() == 3 ? WallTyped::Wall
                                                  : WallTyped::None;
-    const auto p = wallPair(D, e.len(2), e.len(3), typed, 2, 3);
+    const auto p = wallPair(D, e.length(2), e.length(3), typed, 2, 3);
     if (p.failedEntry >= 0) return impossible(p.failedEntry);
     if (alpha > 360.0) return impossible(0);
     if (R < D / 2.0) return impossible(4);
@@ -563,7 +548,7 @@ FormulaResult pipeBend(const Entries& e) {
 }
 
 struct Mode {
-    FormulaResult (*calc)(const Entries&);
+    FormulaResult (*calc)(const EntryReader&);
     int entryCount; // entries 0..entryCount-1 belong to the type
 };
 
@@ -594,36 +579,12 @@ constexpr std::array<Mode, kModeCount> kModes{{
     {pipeBend, 5},
 }};
 
-bool allFinite(const FormulaResult& r) {
-    const auto finite = [](double x) { return std::isfinite(x); };
-    if (!std::all_of(r.results.begin(), r.results.end(), finite)) return false;
-    if (!finite(r.volume) || !finite(r.surface)) return false;
-    if (r.bodyLength && !finite(*r.bodyLength)) return false;
-    return std::all_of(r.writeBack.begin(), r.writeBack.end(),
-                       [&](const auto& w) { return !w || finite(*w); });
-}
-
-// The entry to blame when a result does not fit into a double: the first entry that is not a finite
-// number itself, otherwise the entry of the largest magnitude.
-int entryOutOfRange(const FormulaInput& input, int entryCount) {
-    int worst = 0;
-    for (int k = 0; k < entryCount; ++k) {
-        const double base = engine::lengthToBase(input.entries[k], input.lengthFactor);
-        if (!std::isfinite(input.entries[k]) || !std::isfinite(base)) return k;
-        if (std::fabs(input.entries[k]) > std::fabs(input.entries[worst])) worst = k;
-    }
-    return worst;
-}
-
 } // namespace
 
 engine::FormulaResult calcSolid(int mode, const engine::FormulaInput& input) {
     if (mode < 1 || mode > kModeCount) return incomplete();
     const Mode& m = kModes[static_cast<std::size_t>(mode - 1)];
-    FormulaResult r = m.calc(Entries(input));
-    if (r.outcome.kind == engine::OutcomeKind::Success && !allFinite(r))
-        return impossible(entryOutOfRange(input, m.entryCount));
-    return r;
+    return engine::checkedResult(m.calc(EntryReader(input)), input, m.entryCount);
 }
 
 } // namespace ponderix::mdl_KTR_CalcSolid

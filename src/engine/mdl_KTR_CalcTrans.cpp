@@ -9,6 +9,7 @@
 
 #include "engine/mdl_KTR_CalcTrans.h"
 
+#include "engine/FormulaParts.h"
 #include "engine/mdl_KTR_Functions.h"
 
 #include <algorithm>
@@ -32,35 +33,9 @@ using mdl_KTR_Functions::kPiQuarter;
 using mdl_KTR_Functions::kTwoPi;
 using mdl_KTR_Functions::sind;
 
-// Which member of an alternative entry pair the user typed.
-enum class PairChoice { Both, First, Second };
-
-class EntryReader {
-public:
-    explicit EntryReader(const FormulaInput& input) : input_(input) {}
-
-    // A length entry in metres.
-    double length(int k) const { return engine::lengthToBase(input_.entries[index(k)], input_.lengthFactor); }
-    // An entry used as typed (angle in degrees, number of corners).
-    double plain(int k) const { return input_.entries[index(k)]; }
-    // A length in metres expressed in the length entry unit, for writing a derived entry back.
-    double toEntryUnit(double metres) const { return engine::lengthFromBase(metres, input_.lengthFactor); }
-
-    PairChoice pair() const {
-        switch (input_.altChoice) {
-        case 1:
-            return PairChoice::First;
-        case 2:
-            return PairChoice::Second;
-        default:
-            return PairChoice::Both;
-        }
-    }
-
-private:
-    static std::size_t index(int k) { return static_cast<std::size_t>(k); }
-    const FormulaInput& input_;
-};
+using engine::cube;
+using engine::EntryReader;
+using engine::PairChoice;
 
 using engine::impossible;
 using engine::incomplete;
@@ -366,10 +341,6 @@ struct OpenSection {
         : a(in.length(0)), b(in.length(1)), t1(in.length(2)), t2(in.length(3)), L(in.length(4)) {}
     bool complete() const { return a != 0 && b != 0 && t1 != 0 && t2 != 0; }
 };
-
-double cube(double x) {
-    return x * x * x;
-}
 
 // Type 16: unequal angle.
 FormulaResult unequalAngle(const EntryReader& in) {
@@ -733,36 +704,12 @@ constexpr std::array<ModeFunction, kModeCount> kModes{
     roundedRectangle,
 };
 
-bool allFinite(const FormulaResult& r) {
-    const auto finite = [](double x) { return std::isfinite(x); };
-    if (!std::all_of(r.results.begin(), r.results.end(), finite)) return false;
-    if (!std::isfinite(r.volume) || !std::isfinite(r.surface)) return false;
-    if (r.bodyLength && !std::isfinite(*r.bodyLength)) return false;
-    return std::all_of(r.writeBack.begin(), r.writeBack.end(),
-                       [](const std::optional<double>& w) { return !w || std::isfinite(*w); });
-}
-
-// The entry blamed when a result cannot be represented: an entry that is itself not a number or
-// infinite, otherwise the entry of the largest magnitude (a dimension so large that its fourth power
-// overflows).
-int entryOutOfRange(const FormulaInput& input) {
-    const auto& e = input.entries;
-    for (std::size_t k = 0; k < e.size(); ++k)
-        if (!std::isfinite(e[k])) return static_cast<int>(k);
-    const auto largest =
-        std::max_element(e.begin(), e.end(), [](double x, double y) { return std::fabs(x) < std::fabs(y); });
-    return static_cast<int>(largest - e.begin());
-}
-
 } // namespace
 
 engine::FormulaResult calcTrans(int mode, const engine::FormulaInput& input) {
     if (mode < 1 || mode > kModeCount) return incomplete();
     const EntryReader reader(input);
-    FormulaResult result = kModes[static_cast<std::size_t>(mode - 1)](reader);
-    if (result.outcome.kind == engine::OutcomeKind::Success && !allFinite(result))
-        return impossible(entryOutOfRange(input));
-    return result;
+    return engine::checkedResult(kModes[static_cast<std::size_t>(mode - 1)](reader), input);
 }
 
 } // namespace ponderix::mdl_KTR_CalcTrans

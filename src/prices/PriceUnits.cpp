@@ -1,5 +1,6 @@
 #include "prices/PriceUnits.h"
 
+#include "base/MainCategory.h"
 #include "prices/PiecePrice.h"
 #include "units/UnitTable.h"
 
@@ -37,12 +38,12 @@ const std::vector<int>& extraUnits(int type) {
 
 std::vector<int> offeredPriceUnits(const units::UnitTable& priceUnits, int category, int type) {
     std::vector<int> offered;
-    if (category == 4) {
+    if (category == base::kExtra) {
         for (int unit : extraUnits(type))
             if (unit <= priceUnits.rowCount()) offered.push_back(unit);
         return offered;
     }
-    if (category < 0 || category > 7) return offered;
+    if (!base::traitsOf(category).valid) return offered;
     for (int unit = 1; unit <= priceUnits.rowCount(); ++unit)
         if (priceUnits.offersCategory(unit, category)) offered.push_back(unit);
     return offered;

@@ -1,5 +1,6 @@
 #include "storage/DataSetFiles.h"
 
+#include "base/MainCategory.h"
 #include "storage/DataSetIo.h"
 #include "storage/SafeFile.h"
 #include "storage/UnitTableFile.h"
@@ -31,33 +32,11 @@ void produceExchangeRates(TextSink& sink, const units::UnitTable& rates) {
 } // namespace
 
 std::string_view familyFileName(int category) {
-    switch (category) {
-    case 2:
-        return "s_profile.rdb";
-    case 3:
-        return "s_sheets.rdb";
-    case 5:
-        return "c_profile.rdb";
-    case 6:
-        return "c_sheets.rdb";
-    case 7:
-        return "c_parts.rdb";
-    default:
-        return "";
-    }
+    return base::traitsOf(category).familyFile;
 }
 
 std::string_view pictureFileName(int category) {
-    switch (category) {
-    case 5:
-        return "c_profile_gfx.txt";
-    case 6:
-        return "c_sheets_gfx.txt";
-    case 7:
-        return "c_parts_gfx.txt";
-    default:
-        return "";
-    }
+    return base::traitsOf(category).pictureFile;
 }
 
 bool writeExchangeRateTable(const std::filesystem::path& path, const units::UnitTable& rates,
@@ -175,11 +154,11 @@ bool importDefaultData(const std::filesystem::path& programFolder, const std::fi
         const char* familySource;
         const char* pictureSource; // nullptr: no picture list
     };
-    constexpr FamilyStep kFamilySteps[] = {{2, "0b.rdx", nullptr},
-                                           {3, "1b.rdx", nullptr},
-                                           {5, "3.rdx", "3a.rdx"},
-                                           {6, "4.rdx", "4a.rdx"},
-                                           {7, "5.rdx", "5a.rdx"}};
+    constexpr FamilyStep kFamilySteps[] = {{base::kStandardProfiles, "0b.rdx", nullptr},
+                                           {base::kStandardSheets, "1b.rdx", nullptr},
+                                           {base::kCustomProfiles, "3.rdx", "3a.rdx"},
+                                           {base::kCustomSheets, "4.rdx", "4a.rdx"},
+                                           {base::kCustomParts, "5.rdx", "5a.rdx"}};
     DataSet data(dataFolder);
     for (const FamilyStep& step : kFamilySteps) {
         std::vector<FamilyRecord>& families = data.families(step.category);

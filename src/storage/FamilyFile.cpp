@@ -1,5 +1,6 @@
 #include "storage/FamilyFile.h"
 
+#include "base/MainCategory.h"
 #include "base/NumberText.h"
 #include "base/WordScan.h"
 #include "storage/DataSetIo.h"
@@ -190,17 +191,15 @@ private:
             return k < present ? cells_[k] : std::string_view();
         };
         const std::string_view flag = raw(Combination::kPcoAktiv);
-        switch (category_) {
-        case 2:
-        case 5:
+        switch (base::traitsOf(category_).tableEntry) {
+        case base::TableEntry::Length:
             if (readsAsOne(flag) && readsAsZero(raw(Combination::kHgw)))
                 combination.set(Combination::kPcoAktiv, "0");
             break;
-        case 3:
-        case 6:
+        case base::TableEntry::Area:
             if (flag != "0") combination.set(Combination::kPcoAktiv, "0");
             break;
-        default:
+        case base::TableEntry::None:
             break;
         }
     }
@@ -245,8 +244,9 @@ bool checkWritable(int category, const std::vector<FamilyRecord>& families, int 
 
 // The text written for a combination cell, after the writer's normalisation.
 std::string_view combinationCellOut(int category, std::string_view cell, int field) {
-    if (field == Combination::kBasicpriceunitNr && cell == "0") return category == 7 ? "6" : "1";
-    if (category == 2) {
+    if (field == Combination::kBasicpriceunitNr && cell == "0")
+        return category == base::kCustomParts ? "6" : "1"; // parts per piece, the others per kilogram
+    if (category == base::kStandardProfiles) {
         if (field == Combination::kBem && cell == "0") return "-";
         if (field == Combination::kPcoAktiv && cell.empty()) return "0";
     }
@@ -524,43 +524,19 @@ const Combination* FamilyRecord::combination(std::size_t size, std::size_t mater
 }
 
 bool hasFamilyFile(int category) {
-    return category == 2 || category == 3 || (category >= 5 && category <= 7);
+    return !base::traitsOf(category).familyFile.empty();
 }
 
 bool hasPictureFile(int category) {
-    return category >= 5 && category <= 7;
+    return !base::traitsOf(category).pictureFile.empty();
 }
 
 std::string_view familyHeaderText(int category) {
-    switch (category) {
-    case 2:
-        return "KTR070-SProfile";
-    case 3:
-        return "KTR070-SSheets";
-    case 5:
-        return "KTR070-CProfile";
-    case 6:
-        return "KTR070-CSheets";
-    case 7:
-        return "KTR070-CParts";
-    default:
-        return "";
-    }
+    return base::traitsOf(category).familyHeader;
 }
 
 int familyCapacity(int category) {
-    switch (category) {
-    case 2:
-        return 32;
-    case 3:
-        return 18;
-    case 5:
-    case 6:
-    case 7:
-        return 40;
-    default:
-        return 0;
-    }
+    return base::traitsOf(category).familyCapacity;
 }
 
 bool readFamilyFile(const std::filesystem::path& path, int category, std::vector<FamilyRecord>& families,

@@ -1,5 +1,6 @@
 #include "storage/IdCounters.h"
 
+#include "base/MainCategory.h"
 #include "base/NumberText.h"
 #include "storage/DataSetIo.h"
 
@@ -57,20 +58,7 @@ void produceCounters(TextSink& sink, const IdCounters& counters) {
 } // namespace
 
 int IdCounters::slotOf(int category) {
-    switch (category) {
-    case 2:
-        return 0;
-    case 3:
-        return 1;
-    case 5:
-        return 2;
-    case 6:
-        return 3;
-    case 7:
-        return 4;
-    default:
-        return -1;
-    }
+    return base::traitsOf(category).idCounterSlot;
 }
 
 bool readIdCounters(const std::filesystem::path& path, IdCounters& counters, base::Asker& asker) {

@@ -1,5 +1,6 @@
 #include "units/UnitTable.h"
 
+#include "base/MainCategory.h"
 #include "base/NumberText.h"
 
 #include <cctype>
@@ -27,7 +28,7 @@ double UnitTable::fromBase(double value, int number) const {
 }
 
 bool UnitTable::offersCategory(int number, int category) const {
-    if (category < 0 || category > 7) return false;
+    if (!base::traitsOf(category).valid) return false;
     const char letter = static_cast<char>('A' + category);
     for (char c : row(number).factorText)
         if (std::toupper(static_cast<unsigned char>(c)) == letter) return true;

@@ -58,10 +58,9 @@ CalcState stateFor(int category, int type) {
 
 TEST(CalcDriver, CuboidOfSteelThreePieces) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kPrismatic, 0);
+    CalcState s = stateFor(base::kPrismatic, 0);
     engine::saveEntries(s, texts({"100", "50", "1000"}));
-    const auto outcome = engine::calculate(s, u.converter(), "7.85", "3", asker);
+    const auto outcome = engine::calculate(s, u.converter(), "7.85", "3");
     ASSERT_EQ(outcome.kind, OutcomeKind::Success);
     EXPECT_TRUE(s.calculated);
     EXPECT_NEAR(s.volumePiece, 0.005, 1e-15);
@@ -77,19 +76,18 @@ TEST(CalcDriver, CuboidOfSteelThreePieces) {
 
 TEST(CalcDriver, EachTypeKeepsItsOwnEntries) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kPrismatic, 3);
+    CalcState s = stateFor(base::kPrismatic, 3);
     engine::saveEntries(s, texts({"80", "40", "30", "500"}));
     // to a solid type and back: the trapezoid's entries are as they were left
-    s.hauswahl = engine::kSolid;
+    s.hauswahl = base::kSolid;
     engine::saveEntries(s, texts({"100", "0"}));
-    s.hauswahl = engine::kPrismatic;
+    s.hauswahl = base::kPrismatic;
     EXPECT_EQ(s.currentEntries()[0], 80);
     EXPECT_EQ(s.currentEntries()[3], 500);
-    s.auswahl[engine::kPrismatic] = 0;
+    s.auswahl[base::kPrismatic] = 0;
     EXPECT_EQ(s.currentEntries()[0], 0);
     // text that is not a number is stored as 0; "," is no decimal separator
-    s.auswahl[engine::kPrismatic] = 3;
+    s.auswahl[base::kPrismatic] = 3;
     engine::saveEntries(s, texts({"abc", "12,5", "", "7.5mm"}));
     EXPECT_EQ(s.currentEntries()[0], 0);
     EXPECT_EQ(s.currentEntries()[1], 12);
@@ -98,25 +96,25 @@ TEST(CalcDriver, EachTypeKeepsItsOwnEntries) {
 
 TEST(CalcDriver, ImpossibleGeometryResetsOnlyTheOffendingEntry) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kPrismatic, 13); // tube
-    s.currentAltChoice() = 1;                       // inner diameter typed
+    CalcState s = stateFor(base::kPrismatic, 13); // tube
+    s.currentAltChoice() = 1;                     // inner diameter typed
     engine::saveEntries(s, texts({"50", "40", "0", "1000"}));
-    ASSERT_EQ(engine::calculate(s, u.converter(), "7.85", "2", asker).kind, OutcomeKind::Success);
+    ASSERT_EQ(engine::calculate(s, u.converter(), "7.85", "2").kind, OutcomeKind::Success);
     EXPECT_NEAR(s.currentEntries()[2], 5, 1e-12); // wall written back in mm
     const double volume = s.volumePiece, mass = s.massTotal;
     EXPECT_NEAR(volume, 0.7853981633974475 * (0.05 * 0.05 - 0.04 * 0.04), 1e-15);
 
     engine::saveEntries(s, texts({"50", "50", "5", "1000"}));
     s.calculated = false;
-    const auto outcome = engine::calculate(s, u.converter(), "7.85", "2", asker);
+    const auto outcome = engine::calculate(s, u.converter(), "7.85", "2");
     ASSERT_EQ(outcome.kind, OutcomeKind::Impossible);
     EXPECT_EQ(outcome.entry, 1);
     EXPECT_FALSE(s.calculated);
-    // message 105: its two lines joined by a line break, error icon
-    ASSERT_EQ(asker.numbers(), std::vector<int>{105});
-    EXPECT_EQ(asker.messages()[0].body(nullptr), "[message 105, line 1]\n[message 105, line 2]");
-    EXPECT_EQ(asker.messages()[0].icon(), base::MessageIcon::Error);
+    // the caller tells the user with message 105: its two lines joined by a line break, error icon
+    const base::Message message = engine::impossibleGeometryMessage();
+    EXPECT_EQ(message.number(), 105);
+    EXPECT_EQ(message.body(nullptr), "[message 105, line 1]\n[message 105, line 2]");
+    EXPECT_EQ(message.icon(), base::MessageIcon::Error);
     EXPECT_EQ(s.currentEntries()[1], 0);
     EXPECT_EQ(s.currentEntries()[0], 50);
     EXPECT_EQ(s.currentEntries()[2], 5); // typed again as "5": unchanged by the failed calculation
@@ -126,63 +124,57 @@ TEST(CalcDriver, ImpossibleGeometryResetsOnlyTheOffendingEntry) {
 
 TEST(CalcDriver, IncompleteEntriesGiveZeroResultsWithoutComplaint) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kPrismatic, 8); // round bar needs its diameter
+    CalcState s = stateFor(base::kPrismatic, 8); // round bar needs its diameter
     engine::saveEntries(s, texts({"0", "1000"}));
-    EXPECT_EQ(engine::calculate(s, u.converter(), "7.85", "1", asker).kind, OutcomeKind::Incomplete);
+    EXPECT_EQ(engine::calculate(s, u.converter(), "7.85", "1").kind, OutcomeKind::Incomplete);
     EXPECT_TRUE(s.calculated);
     EXPECT_EQ(s.volumePiece, 0);
     EXPECT_EQ(s.massPiece, 0);
     EXPECT_EQ(s.surfacePiece, 0);
-    EXPECT_TRUE(asker.messages().empty());
 }
 
 TEST(CalcDriver, DensityAndQuantityTextsReadLeniently) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kPrismatic, 0);
+    CalcState s = stateFor(base::kPrismatic, 0);
     engine::saveEntries(s, texts({"100", "100", "100"}));
-    engine::calculate(s, u.converter(), "steel", "x", asker);
+    engine::calculate(s, u.converter(), "steel", "x");
     EXPECT_EQ(s.rho, 0);
     EXPECT_EQ(s.stck, 0);
     EXPECT_NEAR(s.volumePiece, 0.001, 1e-16); // the body keeps its volume with density 0
     EXPECT_EQ(s.massPiece, 0);
     EXPECT_EQ(s.volumeTotal, 0);
-    engine::calculate(s, u.converter(), "-2", "2", asker);
+    engine::calculate(s, u.converter(), "-2", "2");
     EXPECT_NEAR(s.massPiece, -2000, 1e-9); // a negative density gives a negative mass, as entered
 }
 
 TEST(CalcDriver, LengthUnitWithFactorZeroReadsEveryLengthAsZero) {
     Units u;
-    test::ScriptedAsker asker;
     u.selection.setRow(UnitSelector::LInput, 4); // factor 0
-    CalcState s = stateFor(engine::kPrismatic, 0);
+    CalcState s = stateFor(base::kPrismatic, 0);
     engine::saveEntries(s, texts({"100", "50", "1000"}));
-    EXPECT_EQ(engine::calculate(s, u.converter(), "7.85", "1", asker).kind, OutcomeKind::Success);
+    EXPECT_EQ(engine::calculate(s, u.converter(), "7.85", "1").kind, OutcomeKind::Success);
     EXPECT_EQ(s.volumePiece, 0);
     EXPECT_EQ(s.surfacePiece, 0);
 }
 
 TEST(CalcDriver, EntriesInOtherLengthUnits) {
     Units u;
-    test::ScriptedAsker asker;
     u.selection.setRow(UnitSelector::LInput1, 3); // cm, through the linked selector
-    CalcState s = stateFor(engine::kPrismatic, 0);
+    CalcState s = stateFor(base::kPrismatic, 0);
     engine::saveEntries(s, texts({"10", "5", "100"}));
-    engine::calculate(s, u.converter(), "7.85", "1", asker);
+    engine::calculate(s, u.converter(), "7.85", "1");
     EXPECT_NEAR(s.volumePiece, 0.005, 1e-15);
 }
 
 TEST(CalcDriver, SolidBodiesHaveNoBodyLengthForPricesPerMetre) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kPrismatic, 0);
+    CalcState s = stateFor(base::kPrismatic, 0);
     engine::saveEntries(s, texts({"100", "50", "2000"}));
-    engine::calculate(s, u.converter(), "7.85", "1", asker);
+    engine::calculate(s, u.converter(), "7.85", "1");
     EXPECT_DOUBLE_EQ(s.bodyLength, 2.0);
-    s.hauswahl = engine::kSolid;
+    s.hauswahl = base::kSolid;
     engine::saveEntries(s, texts({"100", "0"}));
-    engine::calculate(s, u.converter(), "7.85", "1", asker);
+    engine::calculate(s, u.converter(), "7.85", "1");
     EXPECT_EQ(s.bodyLength, 0.0);
 }
 
@@ -202,10 +194,9 @@ class ExtraBodies : public ::testing::TestWithParam<ExtraCase> {};
 TEST_P(ExtraBodies, VolumeMassLengthAndArea) {
     const auto& c = GetParam();
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kExtra, c.type);
+    CalcState s = stateFor(base::kExtra, c.type);
     engine::saveEntries(s, c.entries);
-    ASSERT_EQ(engine::calculate(s, u.converter(), c.rho, "2", asker).kind, OutcomeKind::Success);
+    ASSERT_EQ(engine::calculate(s, u.converter(), c.rho, "2").kind, OutcomeKind::Success);
     EXPECT_NEAR(s.volumePiece, c.volume, std::abs(c.volume) * 1e-12 + 1e-18);
     EXPECT_NEAR(s.massPiece, c.mass, std::abs(c.mass) * 1e-12 + 1e-12);
     EXPECT_NEAR(s.massTotal, 2 * c.mass, std::abs(c.mass) * 1e-12 + 1e-12);
@@ -241,10 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalcDriver, ExtraTypeTwoKeepsItsAreaAsFirstResult) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kExtra, 2);
+    CalcState s = stateFor(base::kExtra, 2);
     engine::saveEntries(s, at({{4, "25"}, {0, "500"}, {1, "2000"}}));
-    engine::calculate(s, u.converter(), "7.85", "1", asker);
+    engine::calculate(s, u.converter(), "7.85", "1");
     EXPECT_DOUBLE_EQ(s.currentResults()[0], 1.0);
     // the stored values come back in the same entry boxes
     const EntryTexts shown = engine::entryTextsFor(s, engine::BodyDescription{});
@@ -255,14 +245,13 @@ TEST(CalcDriver, ExtraTypeTwoKeepsItsAreaAsFirstResult) {
 
 TEST(CalcDriver, PriceOfOnePieceAndOfTheQuantity) {
     Units u;
-    test::ScriptedAsker asker;
-    CalcState s = stateFor(engine::kPrismatic, 0);
+    CalcState s = stateFor(base::kPrismatic, 0);
     // 1500 g piece at 2.00 per kg (unit 1, currency row 1)
     EntryTexts t = texts({"100", "100", "19.108280254777071"});
     t.price = "2.00";
     t.priceUnit = 1;
     engine::saveEntries(s, t);
-    engine::calculate(s, u.converter(), "7.85", "4", asker);
+    engine::calculate(s, u.converter(), "7.85", "4");
     EXPECT_NEAR(s.massPiece, 1500, 1e-9);
     EXPECT_NEAR(s.pricePiece, 3.00, 1e-12);
     EXPECT_NEAR(s.priceTotal, 12.00, 1e-12);
@@ -272,7 +261,7 @@ TEST(CalcDriver, PriceOfOnePieceAndOfTheQuantity) {
     t.priceUnit = 8;
     engine::saveEntries(s, t);
     u.selection.setRow(UnitSelector::PResults, 2);
-    engine::calculate(s, u.converter(), "7.85", "1", asker);
+    engine::calculate(s, u.converter(), "7.85", "1");
     EXPECT_NEAR(s.massPiece, 2e6, 1e-6);
     EXPECT_NEAR(s.basePricePiece, 400, 1e-9);
     EXPECT_NEAR(s.pricePiece, 600, 1e-9);
@@ -285,7 +274,6 @@ TEST(CalcDriver, PriceOfOnePieceAndOfTheQuantity) {
 
 TEST(ResultRows, LabelsValuesAndUnitsByUnitCode) {
     Units u;
-    test::ScriptedAsker asker;
     engine::BodyDescription d;
     d.types[0].results = {{"Querschnitts-\nfläche", "A", 20},
                           {"Umfang", "U", 1},
@@ -294,7 +282,7 @@ TEST(ResultRows, LabelsValuesAndUnitsByUnitCode) {
                           {"Winkel", "alpha", 99},
                           {"Anzahl", "n", 0},
                           {"Rätselhaft", "x", 42}};
-    CalcState s = stateFor(engine::kPrismatic, 0);
+    CalcState s = stateFor(base::kPrismatic, 0);
     s.currentResults() = {
         0.005, 0.3, 4.9087385212340517e-06, 4.1666666666666666e-05, 26.565051177077994, 6, 0.123456789};
     s.decimals = 2;
@@ -323,9 +311,9 @@ TEST(ResultRows, RoundBarWithTheInstalledDescription) {
     ASSERT_TRUE(engine::loadBodyDescription(kInstalled / "eng" / "trans.txt", d, asker));
     units::UnitSelection selection;
     const units::UnitConverter converter(tables, selection);
-    CalcState s = stateFor(engine::kPrismatic, 8);
+    CalcState s = stateFor(base::kPrismatic, 8);
     engine::saveEntries(s, texts({"100", "1000"}));
-    engine::calculate(s, converter, "7.85", "1", asker);
+    engine::calculate(s, converter, "7.85", "1");
     const auto rows = engine::resultRows(s, d, converter);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0].value, "7853.982"); // A in mm²

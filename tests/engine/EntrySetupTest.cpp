@@ -48,7 +48,7 @@ int visibleCount(const engine::EntrySetup& setup) {
 
 TEST(EntrySetup, PrismaticTypesShowExactlyTheirInputs) {
     const Installed installed;
-    CalcState s = at(engine::kPrismatic, 0);
+    CalcState s = at(base::kPrismatic, 0);
     s.currentEntries() = {100, 50, 1000};
     auto setup = installed.setUp(s);
     EXPECT_EQ(setup.typeCaption, "Translationskörper - Rechteck-Querschnitt (Quader)");
@@ -59,12 +59,12 @@ TEST(EntrySetup, PrismaticTypesShowExactlyTheirInputs) {
     EXPECT_TRUE(setup.unitLInput);
     EXPECT_FALSE(setup.unitLInput2);
     // type 3 after type 0: exactly its own number of entries, the rest hidden
-    s.auswahl[engine::kPrismatic] = 3;
+    s.auswahl[base::kPrismatic] = 3;
     setup = installed.setUp(s);
     EXPECT_EQ(visibleCount(setup), static_cast<int>(installed.trans.type(3).inputs.size()));
     EXPECT_FALSE(setup.entries[4].visible);
     // an angle entry shows "°" whatever the length unit
-    s.auswahl[engine::kPrismatic] = 11;
+    s.auswahl[base::kPrismatic] = 11;
     setup = installed.setUp(s);
     EXPECT_EQ(setup.entries[1].unitText, "°");
     EXPECT_EQ(setup.drawingName, "00_11");
@@ -76,7 +76,7 @@ TEST(EntrySetup, CaptionIsDescriptionSymbolAndColon) {
 
 TEST(EntrySetup, ExtraBodiesMapEntriesCaptionsAndUnits) {
     const Installed installed;
-    CalcState s = at(engine::kExtra, 1);
+    CalcState s = at(base::kExtra, 1);
     s.currentEntries() = {2000, 5, 0};
     auto setup = installed.setUp(s);
     EXPECT_TRUE(setup.entries[0].visible);
@@ -88,14 +88,14 @@ TEST(EntrySetup, ExtraBodiesMapEntriesCaptionsAndUnits) {
     EXPECT_EQ(setup.entries[0].caption, engine::entryCaption(installed.extra.type(1).inputs[1]));
     EXPECT_TRUE(setup.materialButton);
     // type 5: the mass is entered directly, no material
-    s.auswahl[engine::kExtra] = 5;
+    s.auswahl[base::kExtra] = 5;
     setup = installed.setUp(s);
     EXPECT_FALSE(setup.materialButton);
     EXPECT_FALSE(setup.favourites);
     EXPECT_TRUE(setup.unitMInput2);
     EXPECT_EQ(setup.entries[0].unitText, "kg");
     // and back to type 4: material again, area and length selectors, area calculator button
-    s.auswahl[engine::kExtra] = 4;
+    s.auswahl[base::kExtra] = 4;
     setup = installed.setUp(s);
     EXPECT_TRUE(setup.materialButton);
     EXPECT_TRUE(setup.unitAInput);
@@ -106,7 +106,7 @@ TEST(EntrySetup, ExtraBodiesMapEntriesCaptionsAndUnits) {
 
 TEST(EntrySetup, TableCategoriesShowLengthOrAreaAndMass) {
     const Installed installed;
-    CalcState s = at(engine::kStandardSheets, 2);
+    CalcState s = at(base::kStandardSheets, 2);
     s.tableArea = 1.5;
     auto setup = installed.setUp(s);
     EXPECT_EQ(visibleCount(setup), 2);
@@ -117,7 +117,7 @@ TEST(EntrySetup, TableCategoriesShowLengthOrAreaAndMass) {
     EXPECT_TRUE(setup.areaCalc0);
     EXPECT_FALSE(setup.materialButton);
     EXPECT_EQ(setup.typeCaption, "HEB");
-    s = at(engine::kStandardProfiles, 0);
+    s = at(base::kStandardProfiles, 0);
     setup = installed.setUp(s);
     EXPECT_EQ(setup.entries[7].caption, "Länge:");
     EXPECT_TRUE(setup.unitLInput2);
@@ -125,22 +125,22 @@ TEST(EntrySetup, TableCategoriesShowLengthOrAreaAndMass) {
 }
 
 TEST(AlternativeEntries, FocusRecordsTheTypedEntryAndNamesTheOther) {
-    CalcState s = at(engine::kPrismatic, 13); // tube: d and s
+    CalcState s = at(base::kPrismatic, 13); // tube: d and s
     EXPECT_EQ(engine::onEntryFocus(s, 2), 1);
     EXPECT_EQ(s.currentAltChoice(), 2);
     EXPECT_EQ(engine::onEntryFocus(s, 1), 2);
     EXPECT_EQ(s.currentAltChoice(), 1);
     EXPECT_FALSE(engine::onEntryFocus(s, 0));
     EXPECT_EQ(s.currentAltChoice(), 1);
-    s = at(engine::kSolid, 23); // pipe bend: entries 2 and 3 with choices 2 and 3
+    s = at(base::kSolid, 23); // pipe bend: entries 2 and 3 with choices 2 and 3
     EXPECT_EQ(engine::onEntryFocus(s, 3), 2);
     EXPECT_EQ(s.currentAltChoice(), 3);
-    s = at(engine::kStandardProfiles, 4); // mass typed
+    s = at(base::kStandardProfiles, 4); // mass typed
     EXPECT_EQ(engine::onEntryFocus(s, 8), 7);
     EXPECT_EQ(s.currentAltChoice(), 1);
-    s = at(engine::kPrismatic, 0);
+    s = at(base::kPrismatic, 0);
     EXPECT_FALSE(engine::onEntryFocus(s, 1));
-    EXPECT_FALSE(engine::alternativePair(engine::kExtra, 2));
+    EXPECT_FALSE(engine::alternativePair(base::kExtra, 2));
 }
 
 TEST(PriceEntry, TwoDecimalsUnlessThePriceHasMore) {

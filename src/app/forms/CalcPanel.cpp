@@ -137,7 +137,7 @@ void CalcPanel::resetCatalogue() {
 
 void CalcPanel::rebuildFamilyButtons() {
     d_->saveEntriesIfShown();
-    for (int category : {2, 3, 5, 6, 7}) {
+    for (int category : base::kTableCategories) {
         auto& selected = d_->ws.calc.auswahl[static_cast<std::size_t>(category)];
         const int families = static_cast<int>(d_->ws.data.families(category).size());
         if (selected >= families) selected = 0;
@@ -527,9 +527,10 @@ void CalcPanel::Impl::calculate() {
         return;
     }
     const units::UnitConverter converter(ws.units, ws.selection);
-    const engine::Outcome outcome = engine::calculate(ws.calc, converter, rho->text().toStdString(),
-                                                      quantity->text().toStdString(), asker);
+    const engine::Outcome outcome =
+        engine::calculate(ws.calc, converter, rho->text().toStdString(), quantity->text().toStdString());
     if (outcome.kind == engine::OutcomeKind::Impossible) {
+        asker.ask(engine::impossibleGeometryMessage());
         // the results keep what they showed; the offending entry is cleared for the user to correct
         if (outcome.entry >= 0 && outcome.entry < static_cast<int>(entries.size())) {
             EntryBox* box = entries[static_cast<std::size_t>(outcome.entry)];
