@@ -3,6 +3,7 @@
 #include "base/Platform.h"
 #include "storage/UnitTableFile.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace ponderix::app {
@@ -17,7 +18,41 @@ fs::path Workspace::dataFolder() const {
 }
 
 fs::path Workspace::languageFolder() const {
-    return folders.languageFolder(settings.language);
+    return folders.languageFolder(language_.empty() ? settings.language : language_);
+}
+
+StartOutcome Workspace::start(base::Asker& asker, const StartOptions& options, StartUpWindow* window) {
+    // 5 to 8: folders and settings. Without a user folder (no home folder) the program runs on the
+    // default settings and writes nothing of the user's.
+    const bool userSettings = options.userSettings && prepareFolders();
+    if (userSettings) {
+        readSettings();
+    } else {
+        settings = Settings();
+        calc.decimals = settings.decimal;
+    }
+    if (!options.dataFolder.empty()) settings.shared_path = options.dataFolder.string();
+    // 9: language texts
+    if (!readLanguageTexts(options.language)) {
+        asker.ask(missingLanguageFileMessage());
+        if (options.requireLanguageTexts) return StartOutcome::NoLanguageTexts;
+    }
+    // 10, 11: the large-font notice and the colours of the window
+    if (window && largeFontNoticeDue(window->dotsPerInch()) &&
+        asker.ask(largeFontNotice()) == base::MessageAnswer::Cancel)
+        return StartOutcome::Cancelled;
+    if (window) window->applyColourScheme(settings.imc_bgcol);
+    // 12: the first start fills the user's data folder with the default data
+    if (userSettings && isFirstStart()) importDefaultData(asker);
+    // 13, 14: material table, window size
+    if (options.materials) readMaterials(asker);
+    if (window) window->applyWindowSize();
+    // 19, 21: the language-dependent tables, the families, the texts of the window
+    if (options.languageTables) loadUnitAndBodyTables(asker);
+    if (options.exchangeRates) loadExchangeRates(asker);
+    if (options.families) readFamilies(asker);
+    if (window) window->applyTexts();
+    return StartOutcome::Ready;
 }
 
 bool Workspace::prepareFolders() {
@@ -46,20 +81,47 @@ void Workspace::readSettings() {
     favourites = materials::FavouriteMaterials(slots);
 }
 
-bool Workspace::readLanguageTexts() {
-    if (texts.read(languageFile(folders, settings.language))) return true;
-    // The chosen language is not installed: German, then any installed language.
-    std::vector<std::string> candidates{std::string(kDefaultLanguageCode)};
+bool Workspace::readLanguageTexts(std::string_view code) {
+    const std::string chosen(code.empty() ? std::string_view(settings.language) : code);
+    // The chosen language first; when it is not installed, German, then any installed language. The
+    // fallback holds for this run: the user's setting is kept for the day the language is installed.
+    std::vector<std::string> candidates{chosen, std::string(kDefaultLanguageCode)};
     std::error_code ec;
+    std::vector<std::string> installed;
     for (const auto& entry : fs::directory_iterator(folders.programFolder, ec))
-        if (entry.is_directory(ec)) candidates.push_back(entry.path().filename().string());
-    for (const auto& code : candidates) {
-        if (texts.read(languageFile(folders, code))) {
-            settings.language = code;
+        if (entry.is_directory(ec)) installed.push_back(entry.path().filename().string());
+    std::sort(installed.begin(), installed.end());
+    candidates.insert(candidates.end(), installed.begin(), installed.end());
+    for (const auto& candidate : candidates) {
+        if (candidate.empty()) continue;
+        if (texts.read(languageFile(folders, candidate))) {
+            language_ = candidate;
             return true;
         }
     }
     return false;
+}
+
+base::Message Workspace::missingLanguageFileMessage() const {
+    return base::Message(109, base::MessageIcon::Error)
+        .line(1)
+        .lineBreak()
+        .line(2)
+        .lineBreak()
+        .lineBreak()
+        .text(languageFile(folders, settings.language).string());
+}
+
+bool Workspace::largeFontNoticeDue(double dotsPerInch) {
+    return static_cast<int>(dotsPerInch + 0.5) != 96;
+}
+
+base::Message Workspace::largeFontNotice() {
+    base::Message notice(101, base::MessageIcon::Information, base::MessageButtons::OkCancel);
+    notice.withoutTitle();
+    for (int line = 1; line <= 6; ++line)
+        notice.line(line);
+    return notice;
 }
 
 bool Workspace::importDefaultData(base::Asker& asker) {
@@ -73,18 +135,26 @@ void Workspace::readMaterials(base::Asker& asker) {
 }
 
 void Workspace::loadLanguageTables(base::Asker& asker) {
+    loadUnitAndBodyTables(asker);
+    loadExchangeRates(asker);
+}
+
+void Workspace::loadUnitAndBodyTables(base::Asker& asker) {
     const fs::path language = languageFolder();
     storage::loadLanguageUnitTables(language, units, asker);
+    const std::pair<int, engine::BodyDescription*> described[] = {
+        {base::kPrismatic, &trans}, {base::kSolid, &solid}, {base::kExtra, &extra}};
+    for (const auto& [category, description] : described)
+        engine::loadBodyDescription(language / base::traitsOf(category).descriptionFile, *description, asker);
+}
+
+void Workspace::loadExchangeRates(base::Asker& asker) {
     storage::loadExchangeRateTable(dataFolder(), units, asker);
-    engine::loadBodyDescription(language / "trans.txt", trans, asker);
-    engine::loadBodyDescription(language / "solid.txt", solid, asker);
-    engine::loadBodyDescription(language / "extra.txt", extra, asker);
 }
 
 void Workspace::readFamilies(base::Asker& asker) {
     data.setDataFolder(dataFolder());
-    for (int category : base::kTableCategories)
-        data.loadCategory(category, asker);
+    data.loadAll(asker);
 }
 
 base::Message Workspace::welcomeMessage() {

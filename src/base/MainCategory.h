@@ -32,7 +32,7 @@ struct CategoryTraits {
     bool valid = false;       // false only for numbers outside 0..7
     bool formula = false;     // geometry from the formula modules, else from the family tables
     bool userDefined = false; // families defined with the wizard, with a picture list
-    bool hasSurface = false;  // a surface result (extra bodies and parts have none)
+    bool surfaceView = false; // the surface results and the surface switch are offered (not for extra bodies)
     TableEntry tableEntry = TableEntry::None;
     bool recalculatesOnLeave = false;   // leaving an entry recalculates (profiles and sheets)
     bool hasSizeList = false;           // the size drop-down of the families
@@ -47,10 +47,10 @@ struct CategoryTraits {
 };
 
 inline constexpr std::array<CategoryTraits, kCategoryCount> kCategoryTraits{{
-    {.valid = true, .formula = true, .hasSurface = true, .descriptionFile = "trans.txt"},
-    {.valid = true, .formula = true, .hasSurface = true, .descriptionFile = "solid.txt"},
+    {.valid = true, .formula = true, .surfaceView = true, .descriptionFile = "trans.txt"},
+    {.valid = true, .formula = true, .surfaceView = true, .descriptionFile = "solid.txt"},
     {.valid = true,
-     .hasSurface = true,
+     .surfaceView = true,
      .tableEntry = TableEntry::Length,
      .recalculatesOnLeave = true,
      .hasSizeList = true,
@@ -61,7 +61,7 @@ inline constexpr std::array<CategoryTraits, kCategoryCount> kCategoryTraits{{
      .familyCapacity = 32,
      .idCounterSlot = 0},
     {.valid = true,
-     .hasSurface = true,
+     .surfaceView = true,
      .tableEntry = TableEntry::Area,
      .recalculatesOnLeave = true,
      .hasSizeList = true,
@@ -73,7 +73,7 @@ inline constexpr std::array<CategoryTraits, kCategoryCount> kCategoryTraits{{
     {.valid = true, .formula = true, .descriptionFile = "extra.txt"},
     {.valid = true,
      .userDefined = true,
-     .hasSurface = true,
+     .surfaceView = true,
      .tableEntry = TableEntry::Length,
      .recalculatesOnLeave = true,
      .hasSizeList = true,
@@ -86,7 +86,7 @@ inline constexpr std::array<CategoryTraits, kCategoryCount> kCategoryTraits{{
      .idCounterSlot = 2},
     {.valid = true,
      .userDefined = true,
-     .hasSurface = true,
+     .surfaceView = true,
      .tableEntry = TableEntry::Area,
      .recalculatesOnLeave = true,
      .hasSizeList = true,
@@ -98,6 +98,7 @@ inline constexpr std::array<CategoryTraits, kCategoryCount> kCategoryTraits{{
      .idCounterSlot = 3},
     {.valid = true,
      .userDefined = true,
+     .surfaceView = true,
      .hasSizeList = true,
      .familyFile = "c_parts.rdb",
      .pictureFile = "c_parts_gfx.txt",

@@ -75,13 +75,24 @@ std::filesystem::path DataSet::pictureFilePath(int category) const {
     return dataFolder_ / pictureFileName(category);
 }
 
-bool DataSet::loadCategory(int category, base::Asker& asker) {
-    if (!hasFamilyFile(category)) return false;
+bool DataSet::readCategoryFiles(int category, base::Asker& asker) {
     std::vector<FamilyRecord>& list = families(category);
     bool ok = readFamilyFile(familyFilePath(category), category, list, asker);
     if (hasPictureFile(category)) ok = readFamilyPictureFile(pictureFilePath(category), list, asker) && ok;
-    ok = readIdCounters(idCounterPath(), counters_, asker) && ok;
     return ok;
+}
+
+bool DataSet::loadCategory(int category, base::Asker& asker) {
+    if (!hasFamilyFile(category)) return false;
+    const bool ok = readCategoryFiles(category, asker);
+    return readIdCounters(idCounterPath(), counters_, asker) && ok;
+}
+
+bool DataSet::loadAll(base::Asker& asker) {
+    bool ok = true;
+    for (int category : base::kTableCategories)
+        ok = readCategoryFiles(category, asker) && ok;
+    return readIdCounters(idCounterPath(), counters_, asker) && ok;
 }
 
 bool DataSet::saveCategory(int category, base::Asker& asker, int removedFamily, std::string* error) {

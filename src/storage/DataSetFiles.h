@@ -73,6 +73,9 @@ public:
     // Reads the category's family file, for categories 5..7 its picture list, and always the id counters.
     // True when all of them were read without a message; false at once for a category without families.
     bool loadCategory(int category, base::Asker& asker);
+    // Reads every category's family file and picture list, and the id counters once. True when all of
+    // them were read without a message.
+    bool loadAll(base::Asker& asker);
 
     // Writes the category's family file (and picture list), leaving out family `removedFamily` (-1: none),
     // reads them back as loadCategory does, and writes the id counters. Both data files are written
@@ -88,6 +91,8 @@ public:
     std::optional<std::string> newFamilyId(int category);
 
 private:
+    bool readCategoryFiles(int category, base::Asker& asker);
+
     std::filesystem::path dataFolder_;
     std::array<std::vector<FamilyRecord>, 8> families_;
     std::vector<FamilyRecord> none_; // handed out for categories without families, always emptied

@@ -101,7 +101,7 @@ const std::vector<RequiredEntries> kRequiredEntries = {
     {txtBarList, range(1, 33)},
     {txtBarCalc, range(1, 19)},
     {txtMainButton, range(1, 29)},
-    {txtMainField, range(1, 35)},
+    {txtMainField, range(1, 39)},
     {txtResultHead, range(0, 2)},
     {txtFileDialog, range(0, 3)},
     {txtDecimals, range(1, 3)},

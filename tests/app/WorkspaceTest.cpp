@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 
 #include "base/Platform.h"
+#include "storage/DataSetFiles.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 
@@ -19,16 +20,20 @@ base::FixedPlatform platformIn(const test::TempDir& home) {
     return p;
 }
 
-// The start-up steps of the core in their order, as the main window runs them.
+// The start-up of the core, as the main window runs it (without the window's steps).
 void startUp(app::Workspace& ws, base::Asker& asker) {
-    ASSERT_TRUE(ws.prepareFolders());
-    ws.readSettings();
-    ASSERT_TRUE(ws.readLanguageTexts());
-    if (ws.isFirstStart()) ws.importDefaultData(asker);
-    ws.readMaterials(asker);
-    ws.loadLanguageTables(asker);
-    ws.readFamilies(asker);
+    ASSERT_EQ(ws.start(asker), app::StartOutcome::Ready);
 }
+
+// The window's steps, recorded in the order the start-up calls them.
+struct RecordingWindow : app::StartUpWindow {
+    double dpi = 96.0;
+    std::vector<std::string> steps;
+    double dotsPerInch() const override { return dpi; }
+    void applyColourScheme(int scheme) override { steps.push_back("colours " + std::to_string(scheme)); }
+    void applyWindowSize() override { steps.push_back("size"); }
+    void applyTexts() override { steps.push_back("texts"); }
+};
 
 TEST(Workspace, FirstStartCopiesTheSettingsAndImportsTheDefaultData) {
     test::TempDir home;
@@ -84,7 +89,7 @@ TEST(Workspace, SecondStartDoesNotImportAgainAndKeepsTheSettings) {
     EXPECT_EQ(secondAsker.numbers(), std::vector<int>{119});
 }
 
-TEST(Workspace, AMissingLanguageFallsBackToAnInstalledOne) {
+TEST(Workspace, AMissingLanguageFallsBackToAnInstalledOneForThisRunOnly) {
     test::TempDir home;
     const auto platform = platformIn(home);
     app::Workspace ws(platform, kInstalled);
@@ -92,8 +97,97 @@ TEST(Workspace, AMissingLanguageFallsBackToAnInstalledOne) {
     ws.readSettings();
     ws.settings.language = "xyz";
     ASSERT_TRUE(ws.readLanguageTexts());
-    EXPECT_EQ(ws.settings.language, "ger");
+    EXPECT_EQ(ws.language(), "ger");
+    EXPECT_EQ(ws.languageFolder(), kInstalled / "ger");
     EXPECT_FALSE(ws.texts.MainCaption().empty());
+    // the user's choice stays in the settings file for the day that language is installed
+    EXPECT_EQ(ws.settings.language, "xyz");
+    ASSERT_TRUE(ws.writeSettings());
+    app::Workspace again(platform, kInstalled);
+    again.readSettings();
+    EXPECT_EQ(again.settings.language, "xyz");
+}
+
+TEST(Workspace, StartRunsTheWindowStepsInTheirPlaces) {
+    test::TempDir home;
+    const auto platform = platformIn(home);
+    test::ScriptedAsker asker;
+    app::Workspace ws(platform, kInstalled);
+    RecordingWindow window;
+    ASSERT_EQ(ws.start(asker, {}, &window), app::StartOutcome::Ready);
+    EXPECT_EQ(window.steps, (std::vector<std::string>{"colours " + std::to_string(ws.settings.imc_bgcol),
+                                                      "size", "texts"}));
+    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_FALSE(ws.data.families(base::kStandardProfiles).empty());
+}
+
+TEST(Workspace, LargeFontsAreAnnouncedAndCancelEndsTheStart) {
+    test::TempDir home;
+    const auto platform = platformIn(home);
+    RecordingWindow window;
+    window.dpi = 144.0;
+    test::ScriptedAsker asker({base::MessageAnswer::Cancel});
+    app::Workspace ws(platform, kInstalled);
+    EXPECT_EQ(ws.start(asker, {}, &window), app::StartOutcome::Cancelled);
+    // message 101: its six lines joined directly, the platform's own title, OK and Cancel
+    ASSERT_EQ(asker.numbers(), std::vector<int>{101});
+    const base::Message& notice = asker.messages().front();
+    EXPECT_FALSE(notice.hasTitle());
+    EXPECT_EQ(notice.buttons(), base::MessageButtons::OkCancel);
+    EXPECT_EQ(notice.body(nullptr), "[message 101, line 1][message 101, line 2][message 101, line 3]"
+                                    "[message 101, line 4][message 101, line 5][message 101, line 6]");
+    EXPECT_TRUE(window.steps.empty());
+    EXPECT_FALSE(app::Workspace::largeFontNoticeDue(96.0));
+    EXPECT_FALSE(app::Workspace::largeFontNoticeDue(96.4));
+}
+
+TEST(Workspace, WithoutAnyLanguageFileTheStartEndsWithMessage109) {
+    test::TempDir home;
+    test::TempDir program; // an installation without language folders
+    const auto platform = platformIn(home);
+    test::ScriptedAsker asker;
+    app::Workspace ws(platform, program.path());
+    EXPECT_EQ(ws.start(asker), app::StartOutcome::NoLanguageTexts);
+    ASSERT_EQ(asker.numbers(), std::vector<int>{109});
+    EXPECT_NE(asker.messages().front().body(nullptr).find((program / "ger" / "ktr.txt").string()),
+              std::string::npos);
+}
+
+TEST(Workspace, AMissingIdCounterFileIsReportedOnce) {
+    test::TempDir home;
+    const auto platform = platformIn(home);
+    test::ScriptedAsker asker;
+    {
+        app::Workspace first(platform, kInstalled);
+        startUp(first, asker);
+        ASSERT_TRUE(first.writeSettings());
+    }
+    std::filesystem::remove(home / "appdata" / "BRANOVIS" / "Ponderix" / "RDB" / "uidc.txt");
+    app::Workspace second(platform, kInstalled);
+    test::ScriptedAsker secondAsker;
+    startUp(second, secondAsker);
+    EXPECT_EQ(secondAsker.numbers(), std::vector<int>{109});
+    EXPECT_FALSE(
+        second.data.families(base::kStandardProfiles).empty()); // the families were read all the same
+}
+
+TEST(Workspace, TheCommandLineStartLeavesTheUsersSettingsAlone) {
+    test::TempDir home;
+    test::TempDir data;
+    const auto platform = platformIn(home);
+    test::ScriptedAsker asker;
+    ASSERT_TRUE(storage::importDefaultData(kInstalled, data.path(), asker));
+    app::StartOptions options;
+    options.userSettings = false;
+    options.language = "eng";
+    options.dataFolder = data.path();
+    app::Workspace ws(platform, kInstalled);
+    ASSERT_EQ(ws.start(asker, options), app::StartOutcome::Ready);
+    EXPECT_TRUE(asker.messages().empty());
+    EXPECT_EQ(ws.language(), "eng");
+    EXPECT_EQ(ws.dataFolder(), data.path());
+    EXPECT_FALSE(ws.materials.empty());
+    EXPECT_FALSE(std::filesystem::exists(home / "appdata")); // no user folder was made, nothing imported
 }
 
 } // namespace

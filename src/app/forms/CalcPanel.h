@@ -3,7 +3,8 @@
 // their unit selectors, the dimension drawing, material favourites and density, quantity, the calculate
 // button, the volume/mass/surface results, the results grid and the description and price panels.
 // It works on the Workspace of the main window (CalcState, tables, texts) and talks to the user through
-// the Asker; all rules live in the core (engine/CalcDriver, engine/EntrySetup, materials, prices).
+// the Asker. What it shows and what an event does is computed by the core view app::CalcView; the panel
+// forwards the events and copies the view's state onto its widgets.
 
 #include <QFrame>
 #include <QString>
@@ -12,8 +13,9 @@ namespace ponderix::base {
 class Asker;
 }
 namespace ponderix::app {
+struct CalcViewState;
 class Workspace;
-}
+} // namespace ponderix::app
 
 namespace ponderix::forms {
 
@@ -45,8 +47,10 @@ public:
     // The main window is loading: no calculation runs until loading ends.
     void setLoading(bool loading);
 
+    // What the view shows, as the core computed it.
+    const app::CalcViewState& viewState() const;
+
 signals:
-    void statusText(const QString& text);   // status bar field 2
     void decimalsText(const QString& text); // status bar field 3
     void wizardRequested();                 // the tip panel's wizard button
 

@@ -1,10 +1,11 @@
 #pragma once
-// Private parts of the calculation view: its widgets and the handlers that move texts between them and
-// the Workspace. CalcPanelLayout.cpp builds the widgets and applies texts and colours; CalcPanel.cpp
-// holds the behaviour (selection, entries, calculation, results, units, materials, prices).
+// Private parts of the calculation view: its widgets, the core view (app::CalcView) whose state they show,
+// and the copying between the two. CalcPanelLayout.cpp builds the widgets and applies the static texts
+// and colours; CalcPanel.cpp forwards the widgets' events to the core view and copies its state back.
 
 #include "app/forms/CalcPanel.h"
 
+#include "app/CalcView.h"
 #include "app/LanguageTexts.h"
 #include "units/UnitTable.h"
 
@@ -29,9 +30,6 @@ class QWidget;
 namespace ponderix::widgets {
 class EntryBox;
 }
-namespace ponderix::storage {
-struct FamilyRecord;
-}
 
 namespace ponderix::forms {
 
@@ -42,7 +40,7 @@ struct CalcPanel::Impl {
 
     CalcPanel* q;
     app::Workspace& ws;
-    base::Asker& asker;
+    app::CalcView view;
 
     // ---- widgets (owned by the panel through their parents) ----
     std::array<QToolButton*, 8> categoryButtons{};
@@ -61,7 +59,6 @@ struct CalcPanel::Impl {
     struct UnitBox {
         units::UnitSelector selector;
         EntryBox* box;
-        bool entry; // entry selector (relabels entries) or result selector (relabels result fields)
     };
     std::vector<UnitBox> unitBoxes;
     EntryBox* unitLInput = nullptr;
@@ -115,14 +112,10 @@ struct CalcPanel::Impl {
 
     QList<QFrame*> inputAreas; // panels drawn in the colour scheme's input colour
 
-    // ---- state of the view ----
-    bool loading = false;
-    bool filling = false; // drop-downs are being filled by the program: no change handling
-    bool calculating = false;
-    int shownCategory = -1; // the category and type whose entries the entry boxes show
-    int shownType = -1;
-    std::array<bool, 9> entryShown{};
-    int priceUnit = 6; // the current price unit
+    // ---- copying ----
+    bool applying = false;      // the state is being copied: the widgets' change signals are not events
+    app::CalcViewState applied; // what the widgets show, to touch only what changed
+    bool appliedOnce = false;
     int colourScheme = 0;
     int gridColumnsWidth = 0; // room for the three columns of the results grid
 
@@ -136,49 +129,27 @@ struct CalcPanel::Impl {
     QFrame* buildPricePanel();
     QFrame* buildResultsPanel();
     QFrame* inputArea(const QString& name);
-    EntryBox* unitSelector(const QString& name, units::UnitSelector selector, bool entry);
-    void buildTypeButtons(int category);
+    EntryBox* unitSelector(const QString& name, units::UnitSelector selector);
+    void buildTypeButtons(int category, const std::vector<app::TypeButtonView>& views);
     void setTabOrder();
     void applyTexts();
     void applyColours();
-    void fillUnitSelectors();
+    void fillList(EntryBox* box, const app::ListView& list);
     void fixSize();
     double em() const;
     QString text(app::TextTable table, int index) const;
     std::filesystem::path gfx() const;
     QIcon icon(const std::filesystem::path& file) const;
 
-    // ---- behaviour (CalcPanel.cpp) ----
-    void selectCategory(int category);
-    void selectType(int type);
-    void showTip();
-    void prepareView();
-    void setUpEntries();
-    void showUnitTexts();
-    void showDrawing(const std::string& drawingName);
-    void fillFavourites();
-    void fillFamilyMaterials();
-    void fillSizeList();
-    void fillPriceUnits();
-    void saveEntriesIfShown();
-    void calculate();
+    // ---- events and copying (CalcPanel.cpp) ----
+    app::FieldTexts typed() const;
+    void apply();
+    void applyTypeButtons(const app::CalcViewState& s);
+    void applyEntries(const app::CalcViewState& s);
+    void applyLists(const app::CalcViewState& s);
+    void applyResults(const app::CalcViewState& s);
+    void showDrawing(const std::filesystem::path& file, bool missing);
     void calculateWithButton();
-    void showResults();
-    void showNoResults();
-    void showResultsGrid();
-    void showResultUnitTexts();
-    void emitDecimals();
-    void onEntryFocus(int entry);
-    void onEntryLeft(int entry);
-    void onUnitChanged(units::UnitSelector selector, int index);
-    void onFavouriteChosen(int index);
-    void onSizeChosen(int index);
-    void onPriceUnitChosen(int index);
-    void onPriceLeft();
-    void showAreaView(bool surface);
-    void showView(int view);
-    bool isFormulaCategory() const;
-    const storage::FamilyRecord* currentFamily() const;
     QColor entryColour() const { return QColor(240, 241, 245); }
     QColor inactiveEntryColour() const { return QColor(217, 219, 227); }
 };

@@ -49,9 +49,6 @@ const std::array<QColor, 6> kSchemeColours{QColor(210, 213, 221), QColor(157, 18
 
 const std::array<const char*, 8> kTypeButtonNames{"cmd_Trans", "cmd_Solid",    "cmd_Profile", "cmd_Sheets",
                                                   "cmd_Extra", "cmd_CProfile", "cmd_CSheets", "cmd_CParts"};
-// Buttons of the formula categories and of the user-defined categories; the standard categories have
-// one button per family.
-constexpr std::array<int, 8> kTypeButtonCount{31, 24, 0, 0, 6, 40, 40, 40};
 // Buttons per row of the type panels.
 constexpr std::array<int, 8> kTypeColumns{16, 12, 16, 9, 6, 14, 14, 14};
 
@@ -67,14 +64,10 @@ QLabel* captionOf(EntryBox* box) {
     return box->findChild<QLabel*>(QStringLiteral("caption"));
 }
 
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 CalcPanel::Impl::Impl(CalcPanel* panel, app::Workspace& workspace, base::Asker& messageAsker)
-    : q(panel), ws(workspace), asker(messageAsker) {}
+    : q(panel), ws(workspace), view(workspace, messageAsker) {}
 
 double CalcPanel::Impl::em() const {
     return QFontMetricsF(q->font()).height();
@@ -150,7 +143,7 @@ static void addColumnsRow(EntryBox* box, const QStringList& cells, int value, co
     }
 }
 
-EntryBox* CalcPanel::Impl::unitSelector(const QString& objectName, units::UnitSelector selector, bool entry) {
+EntryBox* CalcPanel::Impl::unitSelector(const QString& objectName, units::UnitSelector selector) {
     auto* box = new EntryBox(EntryBox::Kind::DropDown, q);
     box->setObjectName(objectName);
     // unit and description; the currencies also show the date of their rate
@@ -163,9 +156,12 @@ EntryBox* CalcPanel::Impl::unitSelector(const QString& objectName, units::UnitSe
     combo->setMinimumContentsLength(5);
     box->setUnitText(QString());
     box->findChild<QLabel*>(QStringLiteral("unit"))->hide();
-    unitBoxes.push_back({selector, box, entry});
-    QObject::connect(box, &EntryBox::currentIndexChanged, q,
-                     [this, selector](int index) { onUnitChanged(selector, index); });
+    unitBoxes.push_back({selector, box});
+    QObject::connect(box, &EntryBox::currentIndexChanged, q, [this, selector, box](int index) {
+        if (applying || index < 0) return;
+        view.unitChosen(selector, box->currentValue(), typed());
+        apply();
+    });
     return box;
 }
 
@@ -211,7 +207,10 @@ QWidget* CalcPanel::Impl::buildHeader() {
         categoryButtons[static_cast<std::size_t>(k)] = button;
         top->addWidget(button);
     }
-    QObject::connect(categoryGroup, &QButtonGroup::idClicked, q, [this](int id) { selectCategory(id); });
+    QObject::connect(categoryGroup, &QButtonGroup::idClicked, q, [this](int id) {
+        view.selectCategory(id, typed());
+        apply();
+    });
     top->addSpacing(static_cast<int>(std::lround(em())));
     typeCaption = new QLabel(header);
     typeCaption->setObjectName(QStringLiteral("lbl_AuswahlInfo_0"));
@@ -239,8 +238,10 @@ QWidget* CalcPanel::Impl::buildHeader() {
         auto* group = new QButtonGroup(panel);
         group->setExclusive(true);
         typeGroups[static_cast<std::size_t>(k)] = group;
-        QObject::connect(group, &QButtonGroup::idClicked, q, [this](int id) { selectType(id); });
-        buildTypeButtons(k);
+        QObject::connect(group, &QButtonGroup::idClicked, q, [this](int id) {
+            view.selectType(id, typed());
+            apply();
+        });
         typeStack->addWidget(panel);
     }
     typeArea->addWidget(typeStack, 0, 0);
@@ -263,7 +264,7 @@ QWidget* CalcPanel::Impl::buildHeader() {
     return header;
 }
 
-void CalcPanel::Impl::buildTypeButtons(int category) {
+void CalcPanel::Impl::buildTypeButtons(int category, const std::vector<app::TypeButtonView>& views) {
     const auto k = static_cast<std::size_t>(category);
     QFrame* panel = typePanels[k];
     auto* grid = static_cast<QGridLayout*>(panel->layout());
@@ -274,37 +275,25 @@ void CalcPanel::Impl::buildTypeButtons(int category) {
     }
     typeButtons[k].clear();
 
-    const bool standard = category == 2 || category == 3;
-    const bool custom = category >= 5;
-    const auto& families = ws.data.families(category);
-    const int count = standard
-                          ? std::min(static_cast<int>(families.size()), storage::familyCapacity(category))
-                          : kTypeButtonCount[k];
     const int columns = kTypeColumns[k];
     const double e = em();
     const int size = static_cast<int>(std::lround(e * 2.2));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < static_cast<int>(views.size()); ++i) {
+        const app::TypeButtonView& view = views[static_cast<std::size_t>(i)];
         auto* button = new QToolButton(panel);
         button->setObjectName(name(kTypeButtonNames[k], i));
         button->setCheckable(true);
-        if (standard) {
-            const auto& family = families[static_cast<std::size_t>(i)];
-            button->setText(QString::fromStdString(family.shortDesignation));
-            button->setToolTip(QString::fromStdString(family.designation));
-            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (view.icon.empty()) {
+            // a named family
             button->setMinimumSize(size, size);
-        } else if (custom) {
-            button->setText(twoDigits(i + 1));
-            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        } else if (!view.text.empty()) {
+            // a numbered family beside its picture
             const int iconSize = static_cast<int>(std::lround(e * 1.0));
             button->setIconSize(QSize(iconSize, iconSize));
-            button->setIcon(icon(gfx() / "icons" / "user.svg"));
             button->setFixedHeight(static_cast<int>(std::lround(e * 1.45)));
             button->setMinimumWidth(static_cast<int>(std::lround(e * 3.0)));
         } else {
-            const auto file = gfx() / "buttons" /
-                              (twoDigits(category).toStdString() + "_" + twoDigits(i).toStdString() + ".svg");
-            button->setIcon(icon(file));
+            // a body type's picture
             const int iconSize = static_cast<int>(std::lround(e * 1.6));
             button->setIconSize(QSize(iconSize, iconSize));
             button->setFixedSize(size, size);
@@ -314,25 +303,6 @@ void CalcPanel::Impl::buildTypeButtons(int category) {
         grid->addWidget(button, i / columns, i % columns);
     }
     grid->setColumnStretch(columns, 1);
-    if (custom) {
-        // Buttons beyond the number of families are hidden; a family with its own button picture shows
-        // that picture alone.
-        for (int i = 0; i < count; ++i) {
-            QToolButton* button = typeButtons[k][static_cast<std::size_t>(i)];
-            const bool present = i < static_cast<int>(families.size());
-            button->setVisible(present);
-            if (!present) continue;
-            const auto& family = families[static_cast<std::size_t>(i)];
-            button->setToolTip(QString::fromStdString(family.designation));
-            if (const auto picture = engine::findFamilyDrawing(ws.folders.programFolder, family.buttonPath)) {
-                button->setIcon(icon(*picture));
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            }
-        }
-    }
-    const int selected = ws.calc.auswahl[k];
-    if (selected >= 0 && selected < static_cast<int>(typeButtons[k].size()))
-        typeButtons[k][static_cast<std::size_t>(selected)]->setChecked(true);
 }
 
 QWidget* CalcPanel::Impl::buildDrawingColumn() {
@@ -371,15 +341,17 @@ QWidget* CalcPanel::Impl::buildDrawingColumn() {
     comboOf(matFav)->setMinimumContentsLength(12);
     comboOf(matFav)->setMaxVisibleItems(5);
     matFav->findChild<QLabel*>(QStringLiteral("unit"))->hide();
-    QObject::connect(matFav, &EntryBox::currentIndexChanged, q, [this](int i) { onFavouriteChosen(i); });
+    QObject::connect(matFav, &EntryBox::currentIndexChanged, q, [this](int index) {
+        if (applying || index < 0) return;
+        view.materialChosen(matFav->currentValue(), typed());
+        apply();
+    });
     mat->addWidget(matFav);
     rho = new EntryBox(EntryBox::Kind::Numeric, material);
     rho->setObjectName(QStringLiteral("sevText_Rho"));
-    rho->setUnitText(QStringLiteral("kg/dm³"));
     mat->addWidget(rho);
     matButton = new QPushButton(material);
     matButton->setObjectName(QStringLiteral("cmd_MatAuswahl"));
-    matButton->setEnabled(false); // the material selection dialog is not part of this view
     mat->addWidget(matButton, 0, Qt::AlignRight);
     layout->addWidget(material);
 
@@ -409,14 +381,14 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
     layout->setSpacing(static_cast<int>(std::lround(e * 0.25)));
     using units::UnitSelector;
     auto* unitRow = new QHBoxLayout;
-    unitLInput = unitSelector(QStringLiteral("sevText_Unit_LInput"), UnitSelector::LInput, true);
-    unitLInput1 = unitSelector(QStringLiteral("sevText_Unit_LInput1"), UnitSelector::LInput1, true);
-    unitLInput2 = unitSelector(QStringLiteral("sevText_Unit_LInput2"), UnitSelector::LInput2, true);
-    unitAInput = unitSelector(QStringLiteral("sevText_Unit_AInput"), UnitSelector::AInput, true);
-    unitAInput2 = unitSelector(QStringLiteral("sevText_Unit_AInput2"), UnitSelector::AInput2, true);
-    unitVInput = unitSelector(QStringLiteral("sevText_Unit_VInput"), UnitSelector::VInput, true);
-    unitMInput = unitSelector(QStringLiteral("sevText_Unit_MInput"), UnitSelector::MInput, true);
-    unitMInput2 = unitSelector(QStringLiteral("sevText_Unit_MInput2"), UnitSelector::MInput2, true);
+    unitLInput = unitSelector(QStringLiteral("sevText_Unit_LInput"), UnitSelector::LInput);
+    unitLInput1 = unitSelector(QStringLiteral("sevText_Unit_LInput1"), UnitSelector::LInput1);
+    unitLInput2 = unitSelector(QStringLiteral("sevText_Unit_LInput2"), UnitSelector::LInput2);
+    unitAInput = unitSelector(QStringLiteral("sevText_Unit_AInput"), UnitSelector::AInput);
+    unitAInput2 = unitSelector(QStringLiteral("sevText_Unit_AInput2"), UnitSelector::AInput2);
+    unitVInput = unitSelector(QStringLiteral("sevText_Unit_VInput"), UnitSelector::VInput);
+    unitMInput = unitSelector(QStringLiteral("sevText_Unit_MInput"), UnitSelector::MInput);
+    unitMInput2 = unitSelector(QStringLiteral("sevText_Unit_MInput2"), UnitSelector::MInput2);
     for (EntryBox* box : {unitLInput, unitLInput1, unitLInput2, unitAInput, unitAInput2, unitVInput,
                           unitMInput, unitMInput2}) {
         box->setParent(area);
@@ -430,7 +402,11 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
     comboOf(sizeList)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboOf(sizeList)->setMinimumContentsLength(10);
     sizeList->findChild<QLabel*>(QStringLiteral("unit"))->hide();
-    QObject::connect(sizeList, &EntryBox::currentIndexChanged, q, [this](int i) { onSizeChosen(i); });
+    QObject::connect(sizeList, &EntryBox::currentIndexChanged, q, [this](int index) {
+        if (applying || index < 0) return;
+        view.sizeChosen(sizeList->currentValue(), typed());
+        apply();
+    });
     layout->addWidget(sizeList);
 
     for (int k = 0; k < 9; ++k) {
@@ -438,8 +414,16 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
         box->setObjectName(name("sevText_dInput", k));
         captionOf(box)->setWordWrap(true);
         box->hide();
-        QObject::connect(box, &EntryBox::focused, q, [this, k] { onEntryFocus(k); });
-        QObject::connect(box, &EntryBox::left, q, [this, k] { onEntryLeft(k); });
+        QObject::connect(box, &EntryBox::focused, q, [this, k] {
+            if (applying) return;
+            view.entryFocused(k, typed());
+            apply();
+        });
+        QObject::connect(box, &EntryBox::left, q, [this, k] {
+            if (applying) return;
+            view.entryLeft(k, typed());
+            apply();
+        });
         entries[static_cast<std::size_t>(k)] = box;
         layout->addWidget(box);
     }
@@ -496,14 +480,21 @@ QWidget* CalcPanel::Impl::buildResultColumn() {
     picSurface->setFixedSize(iconSize, iconSize);
     picSurface->hide();
     avRow->addWidget(picSurface);
-    QObject::connect(checkSurface, &EntryBox::toggled, q, [this](bool on) { picSurface->setVisible(on); });
+    QObject::connect(checkSurface, &EntryBox::toggled, q, [this](bool on) {
+        if (applying) return;
+        view.setSurfaceChecked(on, typed());
+        apply();
+    });
     avRow->addStretch(1);
     const char* avIcons[] = {"btnAreaCalc.svg", "cat_1.svg"};
     for (int k = 0; k < 2; ++k) {
         QToolButton* button = toggle(avArea, name("cmd_Ansicht_AV", k), avIcons[k]);
         avButtons[static_cast<std::size_t>(k)] = button;
         avRow->addWidget(button);
-        QObject::connect(button, &QToolButton::clicked, q, [this, k] { showAreaView(k == 0); });
+        QObject::connect(button, &QToolButton::clicked, q, [this, k] {
+            view.showSurfaceView(k == 0, typed());
+            apply();
+        });
     }
     layout->addWidget(avArea);
 
@@ -511,8 +502,8 @@ QWidget* CalcPanel::Impl::buildResultColumn() {
     avStack->setObjectName(QStringLiteral("pic_AVStack"));
     picArea = inputArea(QStringLiteral("pic_Area"));
     picVolumen = inputArea(QStringLiteral("pic_Volumen"));
-    unitAResults = unitSelector(QStringLiteral("sevText_Unit_AResults"), UnitSelector::AResults, false);
-    unitVResults = unitSelector(QStringLiteral("sevText_Unit_VResults"), UnitSelector::VResults, false);
+    unitAResults = unitSelector(QStringLiteral("sevText_Unit_AResults"), UnitSelector::AResults);
+    unitVResults = unitSelector(QStringLiteral("sevText_Unit_VResults"), UnitSelector::VResults);
     resultRow(picArea, aResult, "sevText_AResult", unitAResults);
     resultRow(picVolumen, vResult, "sevText_VResult", unitVResults);
     avStack->addWidget(picArea);
@@ -521,7 +512,7 @@ QWidget* CalcPanel::Impl::buildResultColumn() {
 
     picMasse = inputArea(QStringLiteral("pic_Masse"));
     picMasse->setParent(column);
-    unitMResults = unitSelector(QStringLiteral("sevText_Unit_MResults"), UnitSelector::MResults, false);
+    unitMResults = unitSelector(QStringLiteral("sevText_Unit_MResults"), UnitSelector::MResults);
     resultRow(picMasse, mResult, "sevText_MResult", unitMResults);
     layout->addWidget(picMasse);
 
@@ -535,7 +526,10 @@ QWidget* CalcPanel::Impl::buildResultColumn() {
         QToolButton* button = toggle(viewArea, name("cmd_Ansicht", k), viewIcons[k]);
         viewButtons[static_cast<std::size_t>(k)] = button;
         viewRow->addWidget(button);
-        QObject::connect(button, &QToolButton::clicked, q, [this, k] { showView(k); });
+        QObject::connect(button, &QToolButton::clicked, q, [this, k] {
+            view.showPanel(static_cast<app::ResultsPanel>(k), typed());
+            apply();
+        });
     }
     viewRow->addStretch(1);
     layout->addWidget(viewArea);
@@ -572,7 +566,6 @@ QFrame* CalcPanel::Impl::buildDescriptionPanel() {
     grid->addWidget(sInput[2], 2, 0);
     setErpButton = new QPushButton(picDescription);
     setErpButton->setObjectName(QStringLiteral("cmd_SetERP"));
-    setErpButton->setEnabled(false); // storing ERP numbers into the data tables is not part of this view
     setErpButton->hide();
     grid->addWidget(setErpButton, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
     grid->addWidget(sInput[3], 3, 0, 1, 2);
@@ -588,7 +581,11 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     priceInput = new EntryBox(EntryBox::Kind::Numeric, picPrice);
     priceInput->setObjectName(QStringLiteral("sevText_dPriceInput"));
     grid->addWidget(priceInput, 0, 0);
-    QObject::connect(priceInput, &EntryBox::left, q, [this] { onPriceLeft(); });
+    QObject::connect(priceInput, &EntryBox::left, q, [this] {
+        if (applying) return;
+        view.priceLeft(typed());
+        apply();
+    });
     unitPrice = new EntryBox(EntryBox::Kind::DropDown, picPrice);
     unitPrice->setObjectName(QStringLiteral("sevText_Unit_Price"));
     setColumns(unitPrice, {850, 3700}, q->logicalDpiX());
@@ -596,11 +593,15 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     comboOf(unitPrice)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboOf(unitPrice)->setMinimumContentsLength(7);
     unitPrice->findChild<QLabel*>(QStringLiteral("unit"))->hide();
-    QObject::connect(unitPrice, &EntryBox::currentIndexChanged, q, [this](int i) { onPriceUnitChosen(i); });
+    QObject::connect(unitPrice, &EntryBox::currentIndexChanged, q, [this](int index) {
+        if (applying) return;
+        view.priceUnitChosen(index < 0 ? std::nullopt : std::optional<int>(unitPrice->currentValue()),
+                             typed());
+        apply();
+    });
     grid->addWidget(unitPrice, 0, 1);
     setPriceButton = new QPushButton(picPrice);
     setPriceButton->setObjectName(QStringLiteral("cmd_SetPrice"));
-    setPriceButton->setEnabled(false); // storing prices into the data tables is not part of this view
     setPriceButton->hide();
     grid->addWidget(setPriceButton, 0, 2, Qt::AlignBottom);
 
@@ -610,8 +611,7 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
         pResult[static_cast<std::size_t>(k)] = box;
         grid->addWidget(box, 1, k);
     }
-    unitPResults =
-        unitSelector(QStringLiteral("sevText_Unit_PResults"), units::UnitSelector::PResults, false);
+    unitPResults = unitSelector(QStringLiteral("sevText_Unit_PResults"), units::UnitSelector::PResults);
     unitPResults->setParent(picPrice);
     grid->addWidget(unitPResults, 1, 2);
 
@@ -624,7 +624,6 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     grid->addWidget(dateCashExchange, 2, 1);
     setCashExchangeButton = new QPushButton(picPrice);
     setCashExchangeButton->setObjectName(QStringLiteral("cmd_SetCashExchange"));
-    setCashExchangeButton->setEnabled(false); // the exchange-rate settings are not part of this view
     grid->addWidget(setCashExchangeButton, 2, 2, Qt::AlignBottom);
     for (EntryBox* box : {dateGP, dateCashExchange})
         box->findChild<QLabel*>(QStringLiteral("unit"))->hide();
@@ -682,45 +681,16 @@ void CalcPanel::Impl::setTabOrder() {
         QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
-void CalcPanel::Impl::fillUnitSelectors() {
-    const bool wasFilling = filling;
-    filling = true;
-    for (const UnitBox& u : unitBoxes) {
-        const units::UnitTable& table = ws.units.table(units::kindOf(u.selector));
-        const int selected = ws.selection.row(u.selector);
-        u.box->clearItems();
-        const bool currency = u.selector == units::UnitSelector::PResults;
-        for (int row = 1; row <= table.rowCount(); ++row) {
-            const units::UnitRow& r = table.row(row);
-            QStringList cells{QString::fromStdString(r.unit), QString::fromStdString(r.descr)};
-            if (currency) cells << QString::fromStdString(r.date);
-            addColumnsRow(u.box, cells, row);
-        }
-        fitColumns(u.box);
-        u.box->setCurrentIndex(selected >= 1 && selected <= table.rowCount() ? selected - 1 : -1);
+void CalcPanel::Impl::fillList(EntryBox* box, const app::ListView& list) {
+    box->clearItems();
+    for (const app::ListItem& item : list.items) {
+        QStringList cells;
+        for (const std::string& cell : item.cells)
+            cells << QString::fromStdString(cell);
+        addColumnsRow(box, cells, item.value, item.icon.empty() ? QIcon() : icon(item.icon));
     }
-    filling = wasFilling;
-}
-
-void CalcPanel::Impl::fillPriceUnits() {
-    const bool wasFilling = filling;
-    filling = true;
-    unitPrice->clearItems();
-    const auto& table = ws.units.price;
-    int selected = -1;
-    for (int unit : prices::offeredPriceUnits(table, ws.calc.hauswahl, ws.calc.currentType())) {
-        addColumnsRow(
-            unitPrice,
-            {QString::fromStdString(table.unit(unit)), QString::fromStdString(table.row(unit).descr)}, unit);
-        if (unit == priceUnit) selected = unitPrice->count() - 1;
-    }
-    fitColumns(unitPrice);
-    unitPrice->setCurrentIndex(selected);
-    filling = wasFilling;
-    // no row: unit 1, shown as "-"
-    if (selected < 0) priceUnit = 1;
-    priceInput->setUnitText(selected < 0 ? QStringLiteral("-")
-                                         : QString::fromStdString(table.unit(priceUnit)));
+    fitColumns(box);
+    box->setCurrentIndex(list.current);
 }
 
 void CalcPanel::Impl::applyTexts() {
@@ -771,18 +741,6 @@ void CalcPanel::Impl::applyTexts() {
     dateCashExchange->setCaption(text(T::txtMainField, 35));
     grid->setHorizontalHeaderLabels(
         {text(T::txtResultHead, 0), text(T::txtResultHead, 1), text(T::txtResultHead, 2)});
-
-    // Type buttons of the formula categories: the type names of the body descriptions
-    const engine::Descriptions descriptions = ws.descriptions();
-    for (int category : {0, 1, 4}) {
-        const engine::BodyDescription* description = descriptions.of(category);
-        for (std::size_t t = 0; t < typeButtons[static_cast<std::size_t>(category)].size(); ++t)
-            typeButtons[static_cast<std::size_t>(category)][t]->setToolTip(
-                description ? QString::fromStdString(description->type(static_cast<int>(t)).typeName)
-                            : QString());
-    }
-    fillUnitSelectors();
-    showResultUnitTexts();
 }
 
 void CalcPanel::Impl::fixSize() {
@@ -793,9 +751,9 @@ void CalcPanel::Impl::fixSize() {
     std::string longest;
     const engine::Descriptions descriptions = ws.descriptions();
     const QFontMetrics metrics(entries[0]->font());
-    for (int category : {0, 1, 4}) {
+    for (int category = 0; category < base::kCategoryCount; ++category) {
         const engine::BodyDescription* description = descriptions.of(category);
-        if (!description) continue;
+        if (!description) continue; // the formula categories have descriptions
         for (const auto& type : description->types) {
             most = std::max(most, static_cast<int>(type.inputs.size()));
             for (const auto& line : type.inputs) {
@@ -821,8 +779,9 @@ void CalcPanel::Impl::fixSize() {
     // the entry area of a prismatic or solid body: one unit selector, no size list; the result column
     // with its surface switch
     std::vector<std::pair<QWidget*, bool>> shown{{sizeList, false}, {unitLInput, true}};
-    for (const UnitBox& u : unitBoxes)
-        if (u.entry && u.box != unitLInput) shown.emplace_back(u.box, false);
+    for (EntryBox* box :
+         {unitLInput1, unitLInput2, unitAInput, unitAInput2, unitVInput, unitMInput, unitMInput2})
+        shown.emplace_back(box, false);
     shown.emplace_back(avButtons[0]->parentWidget(), true);
     std::vector<bool> wasHidden;
     for (auto& [widget, visible] : shown) {

@@ -141,8 +141,6 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     views_->addWidget(partsList_);
     setCentralWidget(views_);
 
-    connect(calc_, &CalcPanel::statusText, this,
-            [this](const QString& text) { statusFields_[2]->setText(text); });
     connect(calc_, &CalcPanel::decimalsText, this, &frm_KTR_Main::setStatusDecimals);
 
     // Keyboard: the file commands only while their menu entry is enabled; F1 and Alt+Q always.
@@ -263,44 +261,8 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
     // 4: status fields cleared
     for (QLabel* field : statusFields_)
         field->clear();
-    // 5 to 7: folders
-    ws_.prepareFolders();
-    // 8: settings, counting this start
-    ws_.readSettings();
-    // 9: language texts
-    if (!ws_.readLanguageTexts()) {
-        asker_->ask(base::Message(109, base::MessageIcon::Error)
-                        .line(1)
-                        .lineBreak()
-                        .line(2)
-                        .lineBreak()
-                        .lineBreak()
-                        .text(app::languageFile(ws_.folders, ws_.settings.language).string()));
-        return false;
-    }
-    // 10: large-font screens are told how pictures are scaled
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s && static_cast<int>(s->logicalDotsPerInch() + 0.5) != 96) {
-        base::Message notice(101, base::MessageIcon::Information, base::MessageButtons::OkCancel);
-        notice.withoutTitle();
-        for (int line = 1; line <= 6; ++line)
-            notice.line(line);
-        if (asker_->ask(notice) == base::MessageAnswer::Cancel) return false;
-    }
-    // 11: colour scheme of the input areas
-    calc_->setColourScheme(ws_.settings.imc_bgcol);
-    // 12: first start: the default data into the user's data folder
-    if (ws_.isFirstStart()) ws_.importDefaultData(*asker_);
-    // 13: material table
-    ws_.readMaterials(*asker_);
-    // 14: window size
-    resize(std::max(twips(ws_.settings.mainwidth), minimumWidth()),
-           std::max(twips(ws_.settings.mainheight), minimumHeight()));
-    if (ws_.settings.mainmax) setWindowState(windowState() | Qt::WindowMaximized);
-    // 19: texts, unit tables and body descriptions; 21: families
-    ws_.loadLanguageTables(*asker_);
-    ws_.readFamilies(*asker_);
-    applyTexts();
+    // 5 to 21: folders, settings, texts, data, with the window's steps in between
+    if (ws_.start(*asker_, {}, this) != app::StartOutcome::Ready) return false;
     // 20, 22, 25: first category, initial panels, catalogue buttons
     calc_->resetCatalogue();
     calc_->setInitialView();
@@ -316,6 +278,21 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
     tick();
     clock_->start();
     return true;
+}
+
+double frm_KTR_Main::dotsPerInch() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInch() : 96.0;
+}
+
+void frm_KTR_Main::applyColourScheme(int scheme) {
+    calc_->setColourScheme(scheme);
+}
+
+void frm_KTR_Main::applyWindowSize() {
+    resize(std::max(twips(ws_.settings.mainwidth), minimumWidth()),
+           std::max(twips(ws_.settings.mainheight), minimumHeight()));
+    if (ws_.settings.mainmax) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void frm_KTR_Main::afterShow() {

@@ -27,7 +27,7 @@ namespace ponderix::forms {
 
 class CalcPanel;
 
-class frm_KTR_Main : public QMainWindow {
+class frm_KTR_Main : public QMainWindow, private app::StartUpWindow {
     Q_OBJECT
 public:
     // `asker` replaces the message boxes (tests); null shows message boxes.
@@ -62,7 +62,11 @@ private:
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
-    void applyTexts();
+    // The window's steps of the start-up order (app::StartUpWindow).
+    double dotsPerInch() const override;
+    void applyColourScheme(int scheme) override;
+    void applyWindowSize() override;
+    void applyTexts() override;
     void refreshRecentFiles();
     void updateDecimalsButtons();
     void command(const QString& key);

@@ -1,0 +1,532 @@
+#include "app/CalcView.h"
+
+#include "app/Workspace.h"
+#include "base/Message.h"
+#include "base/NumberText.h"
+#include "engine/DrawingFile.h"
+#include "engine/SizeList.h"
+#include "engine/mdl_KTR_CalcSolid.h"
+#include "engine/mdl_KTR_CalcTrans.h"
+#include "prices/PriceUnits.h"
+#include "storage/FamilyFile.h"
+#include "storage/MaterialFile.h"
+
+#include <algorithm>
+
+namespace ponderix::app {
+
+namespace {
+
+using units::UnitSelector;
+
+std::string twoDigits(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+// The class picture of a material record (classes 1..7), "" for another class.
+std::filesystem::path classIcon(const std::filesystem::path& gfx, const storage::MaterialRecord& record) {
+    const int cls = static_cast<int>(base::readNumber(record[storage::MaterialRecord::kIcoId]));
+    if (cls < 1 || cls > 7) return {};
+    return gfx / "icons" / ("class_" + std::to_string(cls) + ".svg");
+}
+
+int typeButtonCount(int category) {
+    switch (category) {
+    case base::kPrismatic:
+        return mdl_KTR_CalcTrans::kModeCount;
+    case base::kSolid:
+        return mdl_KTR_CalcSolid::kModeCount;
+    case base::kExtra:
+        return engine::kExtraTypeCount;
+    default:
+        return base::traitsOf(category).familyCapacity;
+    }
+}
+
+} // namespace
+
+CalcView::CalcView(Workspace& workspace, base::Asker& asker) : ws_(workspace), asker_(asker) {
+    // A new calculation is for one piece until the user says otherwise.
+    if (ws_.calc.stck == 0.0) ws_.calc.stck = 1.0;
+    ws_.calc.hauswahl = std::clamp(ws_.calc.hauswahl, 0, base::kCategoryCount - 1);
+    setUpEntries();
+    refresh();
+}
+
+void CalcView::setLoading(bool loading) {
+    state_.focusEntry.reset();
+    loading_ = loading;
+}
+
+void CalcView::setWindows(const CalcViewWindows& windows) {
+    state_.focusEntry.reset();
+    windows_ = windows;
+    refresh();
+}
+
+const storage::FamilyRecord* CalcView::currentFamily() const {
+    if (base::traitsOf(ws_.calc.hauswahl).formula) return nullptr;
+    const auto& families = ws_.data.families(ws_.calc.hauswahl);
+    const int t = ws_.calc.currentType();
+    return t >= 0 && t < static_cast<int>(families.size()) ? &families[static_cast<std::size_t>(t)] : nullptr;
+}
+
+void CalcView::absorb(const FieldTexts& typed) {
+    state_.focusEntry.reset();
+    // Only boxes that show the current type hold its entries: before the first set-up, or after the
+    // selection changed behind the boxes' back, they hold nothing that belongs to it.
+    if (shownCategory_ != ws_.calc.hauswahl || shownType_ != ws_.calc.currentType()) return;
+    engine::EntryTexts texts;
+    for (std::size_t k = 0; k < texts.entries.size(); ++k)
+        texts.entries[k] = state_.entries[k].visible ? typed.entries[k] : std::string();
+    texts.price = typed.price;
+    texts.priceUnit = priceUnit_.value_or(1);
+    engine::saveEntries(ws_.calc, texts);
+    rhoText_ = typed.rho;
+    quantityText_ = typed.quantity;
+    ws_.calc.stck = base::readNumber(typed.quantity);
+}
+
+void CalcView::setUpEntries() {
+    auto& calc = ws_.calc;
+    const base::CategoryTraits& traits = base::traitsOf(calc.hauswahl);
+    derivedEntry_.reset();
+    shownCategory_ = calc.hauswahl;
+    shownType_ = calc.currentType();
+    quantityText_ = base::formatNumber(calc.stck);
+
+    // the type's price unit, when the body offers it; otherwise none is shown
+    const int stored = prices::priceUnitOrDefault(calc.at(calc.typePriceUnit));
+    const auto offered = prices::offeredPriceUnits(ws_.units.price, calc.hauswahl, calc.currentType());
+    priceUnit_.reset();
+    if (std::find(offered.begin(), offered.end(), stored) != offered.end()) priceUnit_ = stored;
+
+    // the density of the material the body starts with
+    if (traits.familyMaterials) {
+        rhoText_ = "0";
+        if (const storage::FamilyRecord* family = currentFamily()) {
+            int& chosen = calc.at(calc.selectedMaterial);
+            if (chosen < 0 || chosen >= static_cast<int>(family->materials.size())) chosen = 0;
+            if (!family->materials.empty())
+                rhoText_ = base::normaliseEntryText(
+                    family->materials[static_cast<std::size_t>(chosen)][storage::MaterialRecord::kRho]);
+        }
+    } else {
+        rhoText_ = base::normaliseEntryText(ws_.favourites.current()[storage::MaterialRecord::kRho]);
+    }
+
+    // a body without a surface shows the volume and leaves the surface out of the parts list's total
+    if (!traits.surfaceView) {
+        surfaceView_ = false;
+        surfaceChecked_ = false;
+    }
+}
+
+void CalcView::runCalculation() {
+    state_.focusEntry.reset();
+    if (!loading_) {
+        auto& calc = ws_.calc;
+        calc.calculated = false;
+        const units::UnitConverter converter(ws_.units, ws_.selection);
+        const engine::Outcome outcome = engine::calculate(calc, converter, rhoText_, quantityText_);
+        if (outcome.kind == engine::OutcomeKind::Impossible) {
+            // the results keep what they showed; the offending entry was cleared for the user to correct
+            asker_.ask(engine::impossibleGeometryMessage());
+            if (outcome.entry >= 0 && outcome.entry < engine::kEntryCount) state_.focusEntry = outcome.entry;
+        }
+    }
+    refresh();
+}
+
+void CalcView::resetCatalogue(const FieldTexts& typed) {
+    absorb(typed);
+    ws_.calc.hauswahl = base::kPrismatic;
+    ws_.calc.auswahl.fill(0);
+    setUpEntries();
+    runCalculation();
+}
+
+void CalcView::rebuildFamilyButtons(const FieldTexts& typed) {
+    absorb(typed);
+    for (int category : base::kTableCategories) {
+        auto& selected = ws_.calc.auswahl[static_cast<std::size_t>(category)];
+        if (selected >= static_cast<int>(ws_.data.families(category).size())) selected = 0;
+    }
+    // the wizard may just have stored the current category's first family
+    if (!base::traitsOf(ws_.calc.hauswahl).formula) setUpEntries();
+    refresh();
+}
+
+void CalcView::textsChanged(const FieldTexts& typed) {
+    absorb(typed);
+    setUpEntries();
+    refresh();
+}
+
+void CalcView::selectCategory(int category, const FieldTexts& typed) {
+    if (!base::traitsOf(category).valid) return;
+    absorb(typed);
+    ws_.calc.hauswahl = category;
+    setUpEntries();
+    runCalculation();
+}
+
+void CalcView::selectType(int type, const FieldTexts& typed) {
+    if (type < 0 || type >= engine::kTypesPerCategory) return;
+    absorb(typed);
+    ws_.calc.auswahl[static_cast<std::size_t>(ws_.calc.hauswahl)] = type;
+    setUpEntries();
+    runCalculation();
+}
+
+void CalcView::entryFocused(int entry, const FieldTexts& typed) {
+    if (shownCategory_ != ws_.calc.hauswahl || shownType_ != ws_.calc.currentType()) return;
+    const std::optional<int> other = engine::onEntryFocus(ws_.calc, entry);
+    FieldTexts texts = typed;
+    if (other && *other >= 0 && *other < engine::kEntryCount) {
+        // the other member of the pair is derived from this one: it reads 0 until calculated
+        texts.entries[static_cast<std::size_t>(*other)] = "0";
+        derivedEntry_ = *other;
+    }
+    absorb(texts);
+    refresh();
+}
+
+void CalcView::entryLeft(int /*entry*/, const FieldTexts& typed) {
+    absorb(typed);
+    // Profiles and sheets recalculate on leaving an entry; the other bodies wait for the calculate button.
+    if (base::traitsOf(ws_.calc.hauswahl).recalculatesOnLeave)
+        runCalculation();
+    else
+        refresh();
+}
+
+void CalcView::unitChosen(UnitSelector selector, int row, const FieldTexts& typed) {
+    absorb(typed);
+    ws_.selection.setRow(selector, row);
+    runCalculation();
+}
+
+void CalcView::materialChosen(int value, const FieldTexts& typed) {
+    absorb(typed);
+    auto& calc = ws_.calc;
+    const base::CategoryTraits& traits = base::traitsOf(calc.hauswahl);
+    if (traits.familyMaterials) {
+        // a material of the family: its density, and its size list from the first line
+        calc.at(calc.selectedMaterial) = value;
+        calc.at(calc.selectedSize) = -1;
+        if (const storage::FamilyRecord* family = currentFamily();
+            family && value >= 0 && value < static_cast<int>(family->materials.size()))
+            rhoText_ = base::normaliseEntryText(
+                family->materials[static_cast<std::size_t>(value)][storage::MaterialRecord::kRho]);
+        else
+            rhoText_ = "0";
+    } else if (traits.formula) {
+        if (value > 0) ws_.favourites.chooseSlot(value);
+        rhoText_ = base::normaliseEntryText(ws_.favourites.current()[storage::MaterialRecord::kRho]);
+    }
+    runCalculation();
+}
+
+void CalcView::sizeChosen(int value, const FieldTexts& typed) {
+    absorb(typed);
+    ws_.calc.at(ws_.calc.selectedSize) = value;
+    runCalculation();
+}
+
+void CalcView::priceUnitChosen(std::optional<int> unit, const FieldTexts& typed) {
+    absorb(typed);
+    priceUnit_ = unit;
+    runCalculation();
+}
+
+void CalcView::priceLeft(const FieldTexts& typed) {
+    absorb(typed);
+    runCalculation();
+}
+
+void CalcView::calculate(const FieldTexts& typed) {
+    absorb(typed);
+    runCalculation();
+}
+
+void CalcView::showResults(const FieldTexts& typed) {
+    absorb(typed);
+    refresh();
+}
+
+void CalcView::showPanel(ResultsPanel panel, const FieldTexts& typed) {
+    absorb(typed);
+    panel_ = panel;
+    refresh();
+}
+
+void CalcView::showSurfaceView(bool surface, const FieldTexts& typed) {
+    absorb(typed);
+    surfaceView_ = surface && base::traitsOf(ws_.calc.hauswahl).surfaceView;
+    refresh();
+}
+
+void CalcView::setSurfaceChecked(bool checked, const FieldTexts& typed) {
+    absorb(typed);
+    surfaceChecked_ = checked && base::traitsOf(ws_.calc.hauswahl).surfaceView;
+    refresh();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The state
+
+void CalcView::refresh() {
+    auto& calc = ws_.calc;
+    const int category = calc.hauswahl;
+    const base::CategoryTraits& traits = base::traitsOf(category);
+    const units::UnitConverter converter(ws_.units, ws_.selection);
+    const storage::FamilyRecord* family = currentFamily();
+    auto& s = state_;
+
+    s.category = category;
+    s.type = calc.currentType();
+    s.types = calc.auswahl;
+    fillTypeButtons();
+    s.tipShown = ws_.settings.mode_db == 0 && traits.userDefined && ws_.data.families(category).empty();
+
+    const engine::TableEntryCaptions captions{ws_.texts.text(TextTable::txtMainField, 19),
+                                              ws_.texts.text(TextTable::txtMainField, 20),
+                                              ws_.texts.text(TextTable::txtMainField, 21)};
+    const engine::EntrySetup setup = engine::setUpEntries(calc, ws_.descriptions(), converter, captions,
+                                                          family ? family->designation : std::string());
+    s.typeCaption = setup.typeCaption;
+
+    // the drawing of the type, or the placeholder with its label
+    const std::filesystem::path program = ws_.folders.programFolder;
+    std::optional<std::filesystem::path> drawing;
+    if (!traits.userDefined)
+        drawing = engine::findDrawing(engine::drawingFolder(program), setup.drawingName);
+    else if (family)
+        drawing = engine::findFamilyDrawing(program, family->drawingPath);
+    s.drawing = drawing ? *drawing : engine::placeholderDrawing(program);
+    s.noDrawing = !drawing;
+
+    for (std::size_t k = 0; k < s.entries.size(); ++k) {
+        const engine::EntryView& view = setup.entries[k];
+        s.entries[k] = EntryBoxView{view.visible, !derivedEntry_ || *derivedEntry_ != static_cast<int>(k),
+                                    view.caption, view.unitText, view.text};
+    }
+    fillUnitSelectors();
+    const auto shown = [&](UnitSelector selector, bool on) {
+        s.selectors[static_cast<std::size_t>(selector)].shown = on;
+    };
+    shown(UnitSelector::LInput, setup.unitLInput);
+    shown(UnitSelector::LInput1, setup.unitLInput1);
+    shown(UnitSelector::LInput2, setup.unitLInput2);
+    shown(UnitSelector::AInput, setup.unitAInput);
+    shown(UnitSelector::AInput2, setup.unitAInput2);
+    shown(UnitSelector::VInput, setup.unitVInput);
+    shown(UnitSelector::MInput, setup.unitMInput);
+    shown(UnitSelector::MInput2, setup.unitMInput2);
+    s.areaCalc0 = setup.areaCalc0;
+    s.areaCalc1 = setup.areaCalc1;
+
+    s.sizeListShown = setup.sizeList;
+    fillSizes();
+    fillMaterials();
+    s.materialsEnabled = setup.favourites;
+    s.rhoEnabled = setup.favourites;
+    s.rhoText = rhoText_;
+    s.rhoUnit = ws_.texts.text(TextTable::txtMainField, 36);
+    s.materialButtonEnabled = setup.materialButton && windows_.materialSelection;
+    s.quantityText = quantityText_;
+    // the table-based bodies are computed from their families by a later part of the program
+    s.calculateEnabled = traits.formula;
+
+    s.surfaceSwitchShown = traits.surfaceView;
+    s.surfaceView = surfaceView_;
+    s.surfaceChecked = surfaceChecked_;
+    s.surfaceMarkShown = traits.surfaceView && surfaceChecked_;
+    s.panel = panel_;
+    fillResults();
+    fillPrices();
+
+    const int d = calc.decimals;
+    s.decimalsText = ws_.texts.text(TextTable::txtDecimals, 2) +
+                     (d >= 7 ? ws_.texts.text(TextTable::txtDecimals, 3) : std::to_string(d));
+}
+
+void CalcView::fillTypeButtons() {
+    const std::filesystem::path gfx = engine::drawingFolder(ws_.folders.programFolder);
+    const engine::Descriptions descriptions = ws_.descriptions();
+    for (int category = 0; category < base::kCategoryCount; ++category) {
+        const base::CategoryTraits& traits = base::traitsOf(category);
+        auto& buttons = state_.typeButtons[static_cast<std::size_t>(category)];
+        buttons.clear();
+        if (traits.formula) {
+            const engine::BodyDescription* description = descriptions.of(category);
+            for (int t = 0; t < typeButtonCount(category); ++t)
+                buttons.push_back({{},
+                                   description ? description->type(t).typeName : std::string(),
+                                   gfx / "buttons" / (twoDigits(category) + "_" + twoDigits(t) + ".svg"),
+                                   true});
+            continue;
+        }
+        const auto& families = ws_.data.families(category);
+        if (!traits.userDefined) {
+            // one button per standard family, named by its short designation
+            const auto count =
+                std::min<std::size_t>(families.size(), static_cast<std::size_t>(traits.familyCapacity));
+            for (std::size_t f = 0; f < count; ++f)
+                buttons.push_back({families[f].shortDesignation, families[f].designation, {}, true});
+            continue;
+        }
+        // user-defined families: numbered buttons with the default picture, or the family's own picture
+        // alone; the buttons beyond the number of families are hidden
+        for (int i = 0; i < typeButtonCount(category); ++i) {
+            TypeButtonView button{twoDigits(i + 1), {}, gfx / "icons" / "user.svg", false};
+            if (i < static_cast<int>(families.size())) {
+                const auto& f = families[static_cast<std::size_t>(i)];
+                button.visible = true;
+                button.toolTip = f.designation;
+                if (const auto picture = engine::findFamilyDrawing(ws_.folders.programFolder, f.buttonPath)) {
+                    button.icon = *picture;
+                    button.text.clear();
+                }
+            }
+            buttons.push_back(std::move(button));
+        }
+    }
+}
+
+void CalcView::fillUnitSelectors() {
+    for (int i = 0; i < kViewSelectorCount; ++i) {
+        const auto selector = static_cast<UnitSelector>(i);
+        const units::UnitTable& table = ws_.units.table(units::kindOf(selector));
+        ListView& list = state_.selectors[static_cast<std::size_t>(i)].list;
+        list.items.clear();
+        const bool currency = selector == UnitSelector::PResults;
+        for (int row = 1; row <= table.rowCount(); ++row) {
+            const units::UnitRow& r = table.row(row);
+            ListItem item{{r.unit, r.descr}, row, {}};
+            if (currency) item.cells.push_back(r.date);
+            list.items.push_back(std::move(item));
+        }
+        const int selected = ws_.selection.row(selector);
+        list.current = selected >= 1 && selected <= table.rowCount() ? selected - 1 : -1;
+        state_.selectors[static_cast<std::size_t>(i)].shown = true; // entry selectors: set by the caller
+    }
+}
+
+void CalcView::fillMaterials() {
+    auto& calc = ws_.calc;
+    const std::filesystem::path gfx = engine::drawingFolder(ws_.folders.programFolder);
+    ListView& list = state_.materials;
+    list = ListView{};
+    if (base::traitsOf(calc.hauswahl).familyMaterials) {
+        if (const storage::FamilyRecord* family = currentFamily()) {
+            for (std::size_t m = 0; m < family->materials.size(); ++m) {
+                const auto& material = family->materials[m];
+                list.items.push_back({{material[storage::MaterialRecord::kBez1]},
+                                      static_cast<int>(m),
+                                      classIcon(gfx, material)});
+            }
+            int& chosen = calc.at(calc.selectedMaterial);
+            if (chosen < 0 || chosen >= static_cast<int>(family->materials.size())) chosen = 0;
+            if (!family->materials.empty()) list.current = chosen;
+        }
+        return;
+    }
+    const auto& slots = ws_.favourites.slotList();
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const auto& record = slots[k];
+        if (record[storage::MaterialRecord::kBez1].empty()) continue; // an unused slot
+        list.items.push_back(
+            {{record[storage::MaterialRecord::kBez1]}, static_cast<int>(k), classIcon(gfx, record)});
+    }
+    list.current = list.items.empty() ? -1 : 0;
+}
+
+void CalcView::fillSizes() {
+    auto& calc = ws_.calc;
+    ListView& list = state_.sizes;
+    list = ListView{};
+    state_.priceDate.clear();
+    const storage::FamilyRecord* family = state_.sizeListShown ? currentFamily() : nullptr;
+    if (family) {
+        const int material = calc.at(calc.selectedMaterial);
+        const auto offered = engine::sizeListEntries(*family, material);
+        const std::filesystem::path favourite =
+            engine::drawingFolder(ws_.folders.programFolder) / "icons" / "favourite.svg";
+        for (const auto& entry : offered)
+            list.items.push_back(
+                {{entry.designation}, entry.size, entry.favourite ? favourite : std::filesystem::path()});
+        int& chosen = calc.at(calc.selectedSize);
+        if (!offered.empty()) {
+            const int position = engine::sizeListPosition(offered, chosen);
+            chosen = offered[static_cast<std::size_t>(position)].size;
+            list.current = position;
+            if (const auto* combination =
+                    family->combination(static_cast<std::size_t>(chosen), static_cast<std::size_t>(material)))
+                state_.priceDate = std::string((*combination)[storage::Combination::kDatumGp]);
+        }
+    }
+    const bool sizes = !list.items.empty();
+    state_.erpButtonShown = sizes;
+    state_.priceButtonShown = sizes;
+    state_.priceDateShown = sizes;
+    const bool writable = windows_.valueWriteBack && ws_.settings.mode_db == 0;
+    state_.erpButtonEnabled = sizes && writable;
+    state_.priceButtonEnabled = sizes && writable;
+}
+
+void CalcView::fillPrices() {
+    auto& calc = ws_.calc;
+    auto& s = state_;
+    const units::UnitTable& table = ws_.units.price;
+    s.priceText = engine::formatPriceEntry(calc.at(calc.typePrice));
+    s.priceUnits = ListView{};
+    for (int unit : prices::offeredPriceUnits(table, calc.hauswahl, calc.currentType())) {
+        if (priceUnit_ && unit == *priceUnit_)
+            s.priceUnits.current = static_cast<int>(s.priceUnits.items.size());
+        s.priceUnits.items.push_back({{table.unit(unit), table.row(unit).descr}, unit, {}});
+    }
+    // without a price unit the price counts per kilogram (unit 1) and the unit shows as a dash
+    s.priceUnitText = priceUnit_ ? table.unit(*priceUnit_) : ws_.texts.text(TextTable::txtMainField, 37);
+
+    const int currency = ws_.selection.row(UnitSelector::PResults);
+    s.currencyUnit = ws_.units.currency.unit(currency);
+    s.rateDate = ws_.units.currency.row(currency).date;
+    s.exchangeButtonEnabled = windows_.settings;
+    if (base::traitsOf(calc.hauswahl).formula) {
+        const engine::ResultPrices price =
+            engine::resultPrices(calc, units::UnitConverter(ws_.units, ws_.selection));
+        s.price = {base::formatFixed(price.piece, 2), base::formatFixed(price.total, 2)};
+    } else {
+        s.price = {};
+    }
+}
+
+void CalcView::fillResults() {
+    const auto& calc = ws_.calc;
+    auto& s = state_;
+    const units::UnitConverter converter(ws_.units, ws_.selection);
+    s.volumeUnit = converter.unitName(UnitSelector::VResults);
+    s.massUnit = converter.unitName(UnitSelector::MResults);
+    s.surfaceUnit = converter.unitName(UnitSelector::AResults);
+    s.rows.clear();
+    if (!base::traitsOf(calc.hauswahl).formula) {
+        s.volume = s.mass = s.surface = {};
+        return;
+    }
+    const int d = calc.decimals;
+    const auto shown = [&](UnitSelector selector, double value) {
+        return base::formatDisplay(converter.fromBase(selector, value), d);
+    };
+    s.volume = {shown(UnitSelector::VResults, calc.volumePiece),
+                shown(UnitSelector::VResults, calc.volumeTotal)};
+    s.mass = {shown(UnitSelector::MResults, calc.massPiece), shown(UnitSelector::MResults, calc.massTotal)};
+    s.surface = {shown(UnitSelector::AResults, calc.surfacePiece),
+                 shown(UnitSelector::AResults, calc.surfaceTotal)};
+    if (const engine::BodyDescription* description = ws_.descriptions().of(calc.hauswahl))
+        s.rows = engine::resultRows(calc, *description, converter);
+}
+
+} // namespace ponderix::app

@@ -1,0 +1,216 @@
+#pragma once
+// CalcView: the calculation view of the main window as the core sees it — which controls are shown and
+// enabled, every text, number and list entry they display, and what each user event does.
+//
+// Flow: the window forwards every event (a category or type button pressed, an entry focused or left, a
+// unit, material, size or price unit chosen, the calculate button, a panel switched) together with the
+// texts its editable fields hold now (`FieldTexts`), so that nothing typed is lost when the state is
+// copied back. CalcView takes those texts into the Workspace's CalcState the way the
+// driver saves entries, does what the event means (set-up of the entry area, calculation, message 105
+// through the Asker), and computes a new `CalcViewState`. The window copies that state onto its widgets
+// and decides nothing itself. Static captions and tool tips are the window's: it copies them from the
+// language tables by their fixed numbers.
+
+#include "base/MainCategory.h"
+#include "engine/CalcDriver.h"
+#include "engine/EntrySetup.h"
+#include "units/UnitTable.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ponderix::base {
+class Asker;
+} // namespace ponderix::base
+
+namespace ponderix::storage {
+struct FamilyRecord;
+} // namespace ponderix::storage
+
+namespace ponderix::app {
+
+class Workspace;
+
+// One row of a drop-down list: the cells of its columns (the closed list shows the first), the value it
+// stands for and an icon file ("" for none).
+struct ListItem {
+    std::vector<std::string> cells;
+    int value = 0;
+    std::filesystem::path icon;
+    bool operator==(const ListItem&) const = default;
+};
+
+struct ListView {
+    std::vector<ListItem> items;
+    int current = -1; // the row shown, -1 for none
+    bool operator==(const ListView&) const = default;
+};
+
+struct EntryBoxView {
+    bool visible = false;
+    bool active = true; // normal colour and in the tab order; false: the derived member of a pair
+    std::string caption;
+    std::string unitText;
+    std::string text;
+    bool operator==(const EntryBoxView&) const = default;
+};
+
+// A type button: a picture, a text, or both (the user-defined families show a number beside the
+// default picture, or their own picture alone).
+struct TypeButtonView {
+    std::string text;
+    std::string toolTip;
+    std::filesystem::path icon;
+    bool visible = true;
+    bool operator==(const TypeButtonView&) const = default;
+};
+
+// The unit selectors of the view in the order of units::UnitSelector (LInput .. PResults).
+inline constexpr int kViewSelectorCount = static_cast<int>(units::UnitSelector::PResults) + 1;
+
+struct UnitSelectorView {
+    bool shown = true;
+    ListView list;
+    bool operator==(const UnitSelectorView&) const = default;
+};
+
+enum class ResultsPanel { Description = 0, Price = 1, Grid = 2 };
+
+struct CalcViewState {
+    int category = base::kPrismatic;
+    int type = 0;
+    std::array<int, base::kCategoryCount> types{}; // the pressed type button of every category
+    std::array<std::vector<TypeButtonView>, base::kCategoryCount> typeButtons;
+    std::string typeCaption;
+    bool tipShown = false; // the hint that leads to the wizard (a user category without families)
+
+    std::filesystem::path drawing; // the drawing file, or the placeholder
+    bool noDrawing = false;        // the "no drawing" label over the placeholder
+
+    std::array<EntryBoxView, engine::kEntryCount> entries{};
+    std::array<UnitSelectorView, kViewSelectorCount> selectors{};
+    bool areaCalc0 = false, areaCalc1 = false; // where the area calculator would hand its result
+    bool sizeListShown = false;
+    ListView sizes;
+
+    ListView materials; // the favourite materials, or the family's materials
+    bool materialsEnabled = true;
+    std::string rhoText;
+    std::string rhoUnit;
+    bool rhoEnabled = true;
+    bool materialButtonEnabled = false;
+
+    std::string quantityText;
+    bool calculateEnabled = true;
+
+    bool surfaceSwitchShown = true; // the surface/volume switch and the surface check box
+    bool surfaceView = false;       // the surface results shown instead of the volume results
+    bool surfaceChecked = false;    // the surface goes into the parts list's total
+    bool surfaceMarkShown = false;
+    std::array<std::string, 2> volume, mass, surface; // per piece and in all
+    std::string volumeUnit, massUnit, surfaceUnit;
+
+    ResultsPanel panel = ResultsPanel::Description;
+    std::string priceText;
+    ListView priceUnits;
+    std::string priceUnitText; // beside the price entry
+    std::array<std::string, 2> price;
+    std::string currencyUnit;
+    std::string rateDate;
+    bool erpButtonShown = false, priceButtonShown = false, priceDateShown = false;
+    bool erpButtonEnabled = false, priceButtonEnabled = false, exchangeButtonEnabled = false;
+    std::string priceDate;
+    std::vector<engine::ResultRow> rows; // the results grid
+
+    std::string decimalsText; // the status bar's decimals field
+
+    // After message 105: the entry that takes the focus with its text selected (this event only).
+    std::optional<int> focusEntry;
+};
+
+// The texts of the editable fields as the window holds them when it forwards an event.
+struct FieldTexts {
+    std::array<std::string, engine::kEntryCount> entries{};
+    std::string rho;
+    std::string quantity;
+    std::string price;
+};
+
+// Which windows exist to be opened from the view; a command whose window does not exist stays disabled.
+struct CalcViewWindows {
+    bool materialSelection = false; // the material selection dialog behind cmd_MatAuswahl
+    bool valueWriteBack = false;    // storing ERP numbers and prices into the family tables
+    bool settings = false;          // the settings dialog behind cmd_SetCashExchange
+};
+
+class CalcView {
+public:
+    CalcView(Workspace& workspace, base::Asker& asker);
+
+    const CalcViewState& state() const { return state_; }
+
+    // The program is loading: nothing is calculated until it ends.
+    void setLoading(bool loading);
+    void setWindows(const CalcViewWindows& windows);
+
+    // Start-up: category 0 with every category's first type, the description panel, volume results.
+    void resetCatalogue(const FieldTexts& typed);
+    // The families or the language tables changed: buttons, entries and results are set up again.
+    void rebuildFamilyButtons(const FieldTexts& typed);
+    void textsChanged(const FieldTexts& typed);
+
+    void selectCategory(int category, const FieldTexts& typed);
+    void selectType(int type, const FieldTexts& typed);
+    void entryFocused(int entry, const FieldTexts& typed);
+    void entryLeft(int entry, const FieldTexts& typed);
+    void unitChosen(units::UnitSelector selector, int row, const FieldTexts& typed);
+    void materialChosen(int value, const FieldTexts& typed);
+    void sizeChosen(int value, const FieldTexts& typed);
+    void priceUnitChosen(std::optional<int> unit, const FieldTexts& typed);
+    void priceLeft(const FieldTexts& typed);
+    // The calculate button (or Enter): a calculation of what is typed now.
+    void calculate(const FieldTexts& typed);
+    // The decimals changed: the results are shown again without calculating.
+    void showResults(const FieldTexts& typed);
+
+    void showPanel(ResultsPanel panel, const FieldTexts& typed);
+    void showSurfaceView(bool surface, const FieldTexts& typed);
+    void setSurfaceChecked(bool checked, const FieldTexts& typed);
+
+private:
+    const storage::FamilyRecord* currentFamily() const;
+    // Takes the typed texts into the state: the entries of the type the boxes show, the price, the
+    // density and the quantity.
+    void absorb(const FieldTexts& typed);
+    void setUpEntries();
+    void runCalculation();
+    void refresh();
+    void fillTypeButtons();
+    void fillUnitSelectors();
+    void fillMaterials();
+    void fillSizes();
+    void fillPrices();
+    void fillResults();
+
+    Workspace& ws_;
+    base::Asker& asker_;
+    CalcViewState state_;
+    CalcViewWindows windows_;
+    bool loading_ = false;
+    // the category and type whose entries the boxes show (-1: none yet)
+    int shownCategory_ = -1;
+    int shownType_ = -1;
+    std::optional<int> derivedEntry_; // the greyed member of an alternative pair
+    engine::EntrySetup setup_;
+    std::optional<int> priceUnit_; // none: the price counts per kilogram and no unit is shown
+    std::string rhoText_;
+    std::string quantityText_;
+    bool surfaceView_ = false;
+    bool surfaceChecked_ = false;
+    ResultsPanel panel_ = ResultsPanel::Description;
+};
+
+} // namespace ponderix::app
