@@ -8,6 +8,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -368,6 +369,20 @@ void readLine(LineCursor& cursor, const Line& line, Settings& s) {
     }
 }
 
+// The file format has no escape for a double quote inside a value. The text cells of a favourite (name,
+// further names, remarks) carry × in its place, which reading turns back. The other cells hold numbers
+// and a class code, in which a double quote has no meaning: it is left out, so that it neither breaks the
+// line nor comes back as a × that was never typed.
+std::string favouriteCellText(std::size_t cell, std::string_view text) {
+    std::string value = oneLine(text);
+    if (std::find(kFavouriteQuotedCells.begin(), kFavouriteQuotedCells.end(), cell) !=
+        kFavouriteQuotedCells.end())
+        replaceAll(value, "\"", kQuoteStandIn);
+    else
+        std::erase(value, '"');
+    return value;
+}
+
 void writeLine(LineWriter& w, const Line& line, const Settings& s) {
     w.key(line.key);
     switch (line.kind) {
@@ -390,15 +405,12 @@ void writeLine(LineWriter& w, const Line& line, const Settings& s) {
                                                      : std::string("0"));
         });
         break;
-    case Kind::Favourite:
-        // The file format has no escape for a double quote inside a value: the favourites carry × in its
-        // place (turned back on reading in the three text cells; the other cells hold numbers and ids).
-        for (const std::string& cell : favouriteOf(s, line)) {
-            std::string value = oneLine(cell);
-            replaceAll(value, "\"", kQuoteStandIn);
-            w.value(value);
-        }
+    case Kind::Favourite: {
+        const MaterialCells& favourite = favouriteOf(s, line);
+        for (std::size_t cell = 0; cell < favourite.size(); ++cell)
+            w.value(favouriteCellText(cell, favourite[cell]));
         break;
+    }
     }
     w.end();
 }
