@@ -8,8 +8,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace ponderix::app {
@@ -164,27 +166,6 @@ const std::string& valueAt(const std::vector<std::string>& values, std::size_t k
     return k < values.size() ? values[k] : kEmpty;
 }
 
-void readInteger(LineCursor& cursor, int& target) {
-    if (auto values = cursor.values()) target = base::readInteger(valueAt(*values, 0));
-}
-
-void readFlag(LineCursor& cursor, bool& target) {
-    if (auto values = cursor.values()) target = toFlag(valueAt(*values, 0));
-}
-
-void readText(LineCursor& cursor, std::string& target) {
-    if (auto value = cursor.text()) target = std::move(*value);
-}
-
-// `count` integers into target[first], target[first + 1], …
-template <std::size_t N>
-void readIntegers(LineCursor& cursor, std::array<int, N>& target, std::size_t first, std::size_t count) {
-    auto values = cursor.values();
-    if (!values) return;
-    for (std::size_t k = 0; k < count && first + k < N; ++k)
-        target[first + k] = base::readInteger(valueAt(*values, k));
-}
-
 // × (the multiplication sign) stands for a double quote in favourite texts.
 constexpr std::string_view kQuoteStandIn = "\xC3\x97";
 
@@ -194,8 +175,6 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 constexpr std::array<std::size_t, 3> kFavouriteQuotedCells = {0, 1, 6}; // bez1, bez2, bem
-
-// ---- writing -------------------------------------------------------------------------------------------
 
 // A value never breaks the line structure: a line break inside it (CR LF, CR or LF) is written as " | ",
 // the way every text file of the program stores a line break inside a text cell.
@@ -229,30 +208,6 @@ public:
     }
     void end() { out_ += "\r\n"; }
 
-    void text(std::string_view keyText, std::string_view value) {
-        key(keyText);
-        this->value(oneLine(value));
-        end();
-    }
-    void integer(std::string_view keyText, int value) {
-        key(keyText);
-        this->value(std::to_string(value));
-        end();
-    }
-    void flag(std::string_view keyText, bool value) {
-        key(keyText);
-        this->value(value ? "1" : "0");
-        end();
-    }
-    template <std::size_t N>
-    void integers(std::string_view keyText, const std::array<int, N>& values, std::size_t first,
-                  std::size_t count) {
-        key(keyText);
-        for (std::size_t k = 0; k < count; ++k)
-            value(first + k < N ? std::to_string(values[first + k]) : std::string("0"));
-        end();
-    }
-
     const std::string& text() const { return out_; }
 
 private:
@@ -260,17 +215,204 @@ private:
     bool first_ = true;
 };
 
-std::string numbered(std::string_view stem, int n) {
-    return std::string(stem) + std::to_string(n) + ":,";
+// ---- the lines of the file -----------------------------------------------------------------------------
+
+// The kind of values a line holds.
+enum class Kind {
+    Version,   // the file version; the line is optional on reading and always written as this version
+    Text,      // one text, read from its first to its last double quote so that it may hold both
+    Integer,   // one integer, read leniently
+    Flag,      // one flag: "1" on, "0" off; read as on exactly when its number is 1
+    Integers,  // `count` integers into consecutive entries of a list
+    Favourite, // the eight cells of a favourite material
+};
+
+using RecentFiles = std::array<std::string, 4>;
+using PartsListWidths = std::array<int, kPartsListWidthEntries>;
+using MaterialWidths = std::array<int, kMaterialColumns + 1>;
+using Favourites = std::array<MaterialCells, kFavouriteSlots>;
+
+// The member of Settings a line reads and writes.
+using Member =
+    std::variant<std::string Settings::*, int Settings::*, bool Settings::*, RecentFiles Settings::*,
+                 PartsListWidths Settings::*, MaterialWidths Settings::*, Favourites Settings::*>;
+
+struct Line {
+    std::string_view key;   // the key text that labels the line
+    Kind kind;              // what the values are
+    Member member;          // where they are held
+    std::size_t entry = 0;  // of a list member: the element (recent file, favourite) or the first entry
+    std::size_t count = 1;  // how many values the line holds
+    double fromVersion = 0; // above 0: only files of this version or later have the line
+};
+
+// The 49 lines in file order.
+constexpr std::array<Line, 49> kLines = {{
+    {"ktr-version:,", Kind::Version, &Settings::fileVersion},
+    {"runs:,", Kind::Integer, &Settings::runs},
+    {"language:,", Kind::Text, &Settings::language},
+    {"decimal:,", Kind::Integer, &Settings::decimal},
+    {"shared_path:,", Kind::Text, &Settings::shared_path},
+    {"trz_path:,", Kind::Text, &Settings::trz_path},
+    {"user_pw:,", Kind::Text, &Settings::user_pw},
+    {"mode_db:,", Kind::Integer, &Settings::mode_db},
+    {"mode_trz:,", Kind::Integer, &Settings::mode_trz},
+    {"recent_1:,", Kind::Text, &Settings::recent, 0},
+    {"recent_2:,", Kind::Text, &Settings::recent, 1},
+    {"recent_3:,", Kind::Text, &Settings::recent, 2},
+    {"recent_4:,", Kind::Text, &Settings::recent, 3},
+    {"loadlast:,", Kind::Flag, &Settings::loadlast},
+    {"mainmax:,", Kind::Flag, &Settings::mainmax},
+    {"mainwidth:,", Kind::Integer, &Settings::mainwidth},
+    {"mainheight:,", Kind::Integer, &Settings::mainheight},
+    {"imc_bgcol:,", Kind::Integer, &Settings::imc_bgcol},
+    // The parts-list grid columns 1..55, ten per line and five on the last.
+    {"trz_gcwmin1:,", Kind::Integers, &Settings::trz_gcwmin, 1, 10},
+    {"trz_gcwmin2:,", Kind::Integers, &Settings::trz_gcwmin, 11, 10},
+    {"trz_gcwmin3:,", Kind::Integers, &Settings::trz_gcwmin, 21, 10},
+    {"trz_gcwmin4:,", Kind::Integers, &Settings::trz_gcwmin, 31, 10},
+    {"trz_gcwmin5:,", Kind::Integers, &Settings::trz_gcwmin, 41, 10},
+    {"trz_gcwmin6:,", Kind::Integers, &Settings::trz_gcwmin, 51, 5},
+    {"trz_gcw1:,", Kind::Integers, &Settings::trz_gcw, 1, 10},
+    {"trz_gcw2:,", Kind::Integers, &Settings::trz_gcw, 11, 10},
+    {"trz_gcw3:,", Kind::Integers, &Settings::trz_gcw, 21, 10},
+    {"trz_gcw4:,", Kind::Integers, &Settings::trz_gcw, 31, 10},
+    {"trz_gcw5:,", Kind::Integers, &Settings::trz_gcw, 41, 10},
+    {"trz_gcw6:,", Kind::Integers, &Settings::trz_gcw, 51, 5},
+    {"matmax:,", Kind::Flag, &Settings::matmax},
+    {"matwidth:,", Kind::Integer, &Settings::matwidth},
+    {"matheight:,", Kind::Integer, &Settings::matheight},
+    {"mat_gcw1:,", Kind::Integers, &Settings::mat_gcw, 1, kMaterialColumns},
+    {"matfav_1:,", Kind::Favourite, &Settings::matfav, 0, kMaterialCells},
+    {"matfav_2:,", Kind::Favourite, &Settings::matfav, 1, kMaterialCells},
+    {"matfav_3:,", Kind::Favourite, &Settings::matfav, 2, kMaterialCells},
+    {"matfav_4:,", Kind::Favourite, &Settings::matfav, 3, kMaterialCells},
+    {"matfav_5:,", Kind::Favourite, &Settings::matfav, 4, kMaterialCells},
+    {"mat_dc_edit:,", Kind::Flag, &Settings::mat_dc_edit},
+    {"link_trz:,", Kind::Flag, &Settings::link_trz},
+    {"decimal_ac:,", Kind::Integer, &Settings::decimal_ac},
+    {"trzsetcopy:,", Kind::Text, &Settings::trzsetcopy},
+    {"trzsetprint:,", Kind::Text, &Settings::trzsetprint},
+    {"bWizSetAutokgm:,", Kind::Flag, &Settings::bWizSetAutokgm},
+    {"bWizSetAutoAktiv:,", Kind::Flag, &Settings::bWizSetAutoAktiv},
+    {"bWizSetAutoPriceUnit:,", Kind::Flag, &Settings::bWizSetAutoPriceUnit},
+    {"bSetAutoCurrency:,", Kind::Flag, &Settings::bSetAutoCurrency},
+    {"bSetAutoUpdateCheck:,", Kind::Flag, &Settings::bSetAutoUpdateCheck, 0, 1, kFirstVersionWithUpdateCheck},
+}};
+
+// The members of a line, in a Settings being read (S = Settings) or written (S = const Settings).
+template <typename S> auto& textOf(S& s, const Line& line) {
+    if (const auto* list = std::get_if<RecentFiles Settings::*>(&line.member)) return (s.**list)[line.entry];
+    return s.*std::get<std::string Settings::*>(line.member);
+}
+template <typename S> auto& favouriteOf(S& s, const Line& line) {
+    return (s.*std::get<Favourites Settings::*>(line.member))[line.entry];
+}
+// Calls use(list) with the integer list of a line.
+template <typename S, typename Use> void withIntegers(S& s, const Line& line, Use use) {
+    if (const auto* widths = std::get_if<PartsListWidths Settings::*>(&line.member))
+        use(s.**widths);
+    else
+        use(s.*std::get<MaterialWidths Settings::*>(line.member));
 }
 
-// The parts-list width lines: 10, 10, 10, 10, 10 and 5 columns.
-constexpr int kWidthLines = 6;
-constexpr std::size_t widthLineFirst(int line) {
-    return static_cast<std::size_t>(1 + 10 * (line - 1));
+// ---- reading and writing one line -------------------------------------------------------------------
+
+void readFavourite(const std::vector<std::string>& values, MaterialCells& favourite) {
+    for (std::size_t cell = 0; cell < favourite.size(); ++cell)
+        favourite[cell] = valueAt(values, cell);
+    for (const std::size_t cell : kFavouriteQuotedCells)
+        replaceAll(favourite[cell], kQuoteStandIn, "\"");
 }
-constexpr std::size_t widthLineCount(int line) {
-    return line == kWidthLines ? 5 : 10;
+
+// Reads the line of `line` into `s`. A line the file does not have (the file ended) keeps its default;
+// a line that is present but short reads its missing values as 0, off or empty.
+void readLine(LineCursor& cursor, const Line& line, Settings& s) {
+    if (line.fromVersion > 0 && base::readNumber(s.fileVersion) < line.fromVersion) return;
+    if (line.kind == Kind::Version) {
+        // A file without the version line starts with "runs:,".
+        s.fileVersion = std::string(kVersionlessFileVersion);
+        if (const auto first = cursor.peek()) {
+            const std::vector<std::string> items = splitItems(*first);
+            if (startsWith(items.front(), "ktr-ver")) {
+                s.fileVersion = valueAt(items, 1);
+                cursor.skip();
+            }
+        }
+        return;
+    }
+    if (line.kind == Kind::Text) {
+        if (auto value = cursor.text()) textOf(s, line) = std::move(*value);
+        return;
+    }
+    const auto values = cursor.values();
+    if (!values) return;
+    switch (line.kind) {
+    case Kind::Integer:
+        s.*std::get<int Settings::*>(line.member) = base::readInteger(valueAt(*values, 0));
+        break;
+    case Kind::Flag:
+        s.*std::get<bool Settings::*>(line.member) = toFlag(valueAt(*values, 0));
+        break;
+    case Kind::Integers:
+        withIntegers(s, line, [&](auto& list) {
+            for (std::size_t k = 0; k < line.count && line.entry + k < list.size(); ++k)
+                list[line.entry + k] = base::readInteger(valueAt(*values, k));
+        });
+        break;
+    case Kind::Favourite:
+        readFavourite(*values, favouriteOf(s, line));
+        break;
+    case Kind::Version:
+    case Kind::Text:
+        break;
+    }
+}
+
+// The file format has no escape for a double quote inside a value. The text cells of a favourite (name,
+// further names, remarks) carry × in its place, which reading turns back. The other cells hold numbers
+// and a class code, in which a double quote has no meaning: it is left out, so that it neither breaks the
+// line nor comes back as a × that was never typed.
+std::string favouriteCellText(std::size_t cell, std::string_view text) {
+    std::string value = oneLine(text);
+    if (std::find(kFavouriteQuotedCells.begin(), kFavouriteQuotedCells.end(), cell) !=
+        kFavouriteQuotedCells.end())
+        replaceAll(value, "\"", kQuoteStandIn);
+    else
+        std::erase(value, '"');
+    return value;
+}
+
+void writeLine(LineWriter& w, const Line& line, const Settings& s) {
+    w.key(line.key);
+    switch (line.kind) {
+    case Kind::Version:
+        w.value(kSettingsFileVersion);
+        break;
+    case Kind::Text:
+        w.value(oneLine(textOf(s, line)));
+        break;
+    case Kind::Integer:
+        w.value(std::to_string(s.*std::get<int Settings::*>(line.member)));
+        break;
+    case Kind::Flag:
+        w.value(s.*std::get<bool Settings::*>(line.member) ? "1" : "0");
+        break;
+    case Kind::Integers:
+        withIntegers(s, line, [&](const auto& list) {
+            for (std::size_t k = 0; k < line.count; ++k)
+                w.value(line.entry + k < list.size() ? std::to_string(list[line.entry + k])
+                                                     : std::string("0"));
+        });
+        break;
+    case Kind::Favourite: {
+        const MaterialCells& favourite = favouriteOf(s, line);
+        for (std::size_t cell = 0; cell < favourite.size(); ++cell)
+            w.value(favouriteCellText(cell, favourite[cell]));
+        break;
+    }
+    }
+    w.end();
 }
 
 } // namespace
@@ -322,61 +464,8 @@ Settings parseSettings(std::string_view bytes, const Folders& folders) {
     Settings s;
     const std::string text = base::cp1252ToUtf8(bytes);
     LineCursor cursor(text);
-
-    s.fileVersion = std::string(kVersionlessFileVersion);
-    if (const auto first = cursor.peek()) {
-        const std::vector<std::string> items = splitItems(*first);
-        if (startsWith(items.front(), "ktr-ver")) {
-            s.fileVersion = valueAt(items, 1);
-            cursor.skip();
-        }
-    }
-
-    readInteger(cursor, s.runs);
-    readText(cursor, s.language);
-    readInteger(cursor, s.decimal);
-    readText(cursor, s.shared_path);
-    readText(cursor, s.trz_path);
-    readText(cursor, s.user_pw);
-    readInteger(cursor, s.mode_db);
-    readInteger(cursor, s.mode_trz);
-    for (std::string& recent : s.recent)
-        readText(cursor, recent);
-    readFlag(cursor, s.loadlast);
-    readFlag(cursor, s.mainmax);
-    readInteger(cursor, s.mainwidth);
-    readInteger(cursor, s.mainheight);
-    readInteger(cursor, s.imc_bgcol);
-    // A present width line fills its columns; the entries beyond column 55 are always 0.
-    for (auto* widths : {&s.trz_gcwmin, &s.trz_gcw})
-        for (int line = 1; line <= kWidthLines; ++line)
-            readIntegers(cursor, *widths, widthLineFirst(line), widthLineCount(line));
-    readFlag(cursor, s.matmax);
-    readInteger(cursor, s.matwidth);
-    readInteger(cursor, s.matheight);
-    readIntegers(cursor, s.mat_gcw, 1, kMaterialColumns);
-    for (MaterialCells& favourite : s.matfav) {
-        auto values = cursor.values();
-        if (!values) continue;
-        for (std::size_t cell = 0; cell < favourite.size(); ++cell)
-            favourite[cell] = valueAt(*values, cell);
-        for (const std::size_t cell : kFavouriteQuotedCells)
-            replaceAll(favourite[cell], kQuoteStandIn, "\"");
-    }
-    readFlag(cursor, s.mat_dc_edit);
-    readFlag(cursor, s.link_trz);
-    readInteger(cursor, s.decimal_ac);
-    readText(cursor, s.trzsetcopy);
-    readText(cursor, s.trzsetprint);
-    readFlag(cursor, s.bWizSetAutokgm);
-    readFlag(cursor, s.bWizSetAutoAktiv);
-    readFlag(cursor, s.bWizSetAutoPriceUnit);
-    readFlag(cursor, s.bSetAutoCurrency);
-    // The update-check line exists only in files of version 6000170 or later.
-    s.bSetAutoUpdateCheck = false;
-    if (base::readNumber(s.fileVersion) >= kFirstVersionWithUpdateCheck)
-        readFlag(cursor, s.bSetAutoUpdateCheck);
-
+    for (const Line& line : kLines)
+        readLine(cursor, line, s);
     if (s.shared_path.empty()) s.shared_path = folders.defaultDataFolder().string();
     return s;
 }
@@ -390,56 +479,15 @@ bool readSettings(const fs::path& file, const Folders& folders, Settings& settin
 
 // ---- writing -------------------------------------------------------------------------------------------
 
-std::string settingsFileBytes(const Settings& s, const Folders& folders) {
+std::string settingsFileBytes(const Settings& settings, const Folders& folders) {
+    // Empty folders are written as their defaults.
+    Settings s = settings;
+    if (s.shared_path.empty() && !folders.programFolder.empty())
+        s.shared_path = (folders.programFolder / "user").string();
+    if (s.trz_path.empty()) s.trz_path = folders.documentsFolder.string();
     LineWriter w;
-    w.text("ktr-version:,", kSettingsFileVersion);
-    w.integer("runs:,", s.runs);
-    w.text("language:,", s.language);
-    w.integer("decimal:,", s.decimal);
-    std::string sharedPath = s.shared_path;
-    if (sharedPath.empty() && !folders.programFolder.empty())
-        sharedPath = (folders.programFolder / "user").string();
-    w.text("shared_path:,", sharedPath);
-    w.text("trz_path:,", s.trz_path.empty() ? folders.documentsFolder.string() : s.trz_path);
-    w.text("user_pw:,", s.user_pw);
-    w.integer("mode_db:,", s.mode_db);
-    w.integer("mode_trz:,", s.mode_trz);
-    for (int n = 1; n <= 4; ++n)
-        w.text(numbered("recent_", n), s.recent[static_cast<std::size_t>(n - 1)]);
-    w.flag("loadlast:,", s.loadlast);
-    w.flag("mainmax:,", s.mainmax);
-    w.integer("mainwidth:,", s.mainwidth);
-    w.integer("mainheight:,", s.mainheight);
-    w.integer("imc_bgcol:,", s.imc_bgcol);
-    for (int line = 1; line <= kWidthLines; ++line)
-        w.integers(numbered("trz_gcwmin", line), s.trz_gcwmin, widthLineFirst(line), widthLineCount(line));
-    for (int line = 1; line <= kWidthLines; ++line)
-        w.integers(numbered("trz_gcw", line), s.trz_gcw, widthLineFirst(line), widthLineCount(line));
-    w.flag("matmax:,", s.matmax);
-    w.integer("matwidth:,", s.matwidth);
-    w.integer("matheight:,", s.matheight);
-    w.integers("mat_gcw1:,", s.mat_gcw, 1, kMaterialColumns);
-    for (int slot = 1; slot <= kFavouriteSlots; ++slot) {
-        w.key(numbered("matfav_", slot));
-        // The file format has no escape for a double quote inside a value: the favourites carry × in its
-        // place (turned back on reading in the three text cells; the other cells hold numbers and ids).
-        for (const std::string& cell : s.matfav[static_cast<std::size_t>(slot - 1)]) {
-            std::string value = oneLine(cell);
-            replaceAll(value, "\"", kQuoteStandIn);
-            w.value(value);
-        }
-        w.end();
-    }
-    w.flag("mat_dc_edit:,", s.mat_dc_edit);
-    w.flag("link_trz:,", s.link_trz);
-    w.integer("decimal_ac:,", s.decimal_ac);
-    w.text("trzsetcopy:,", s.trzsetcopy);
-    w.text("trzsetprint:,", s.trzsetprint);
-    w.flag("bWizSetAutokgm:,", s.bWizSetAutokgm);
-    w.flag("bWizSetAutoAktiv:,", s.bWizSetAutoAktiv);
-    w.flag("bWizSetAutoPriceUnit:,", s.bWizSetAutoPriceUnit);
-    w.flag("bSetAutoCurrency:,", s.bSetAutoCurrency);
-    w.flag("bSetAutoUpdateCheck:,", s.bSetAutoUpdateCheck);
+    for (const Line& line : kLines)
+        writeLine(w, line, s);
     return base::utf8ToCp1252(w.text());
 }
 

@@ -6,7 +6,9 @@
 // Windows-1252 with CR LF. The key texts only label the lines for a human reader; reading never looks
 // them up. Reading fills a Settings from the lines in order (a file of an older version lacks the first,
 // version line and the last line); writing writes all 49 lines back in the same order through a safe
-// replace, so a failed write leaves the previous file untouched.
+// replace, so a failed write leaves the previous file untouched. One table in Settings.cpp lists the
+// lines (key text, kind of value, member, number of values); the reader and the writer both walk it, so
+// a new setting is one new row there.
 //
 // The password of the database settings is kept as an Argon2id hash string (libsodium), never as the
 // typed text. A value that is not a hash (a file of an older version stored the typed text) is still

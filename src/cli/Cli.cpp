@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "app/LanguageTexts.h"
 #include "app/ProgramFolder.h"
 #include "base/Message.h"
 #include "base/NumberText.h"
@@ -16,6 +17,7 @@
 #include "units/UnitTable.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -28,8 +30,11 @@ namespace fs = std::filesystem;
 using engine::CalcState;
 using units::UnitSelector;
 
-const char* const kHelp =
+// The program's help: this overview, then the usage of every command. `COMMAND --help` shows only the
+// usage of that command.
+constexpr std::string_view kOverview =
     R"(Usage: ponderix-cli COMMAND [OPTIONS]
+       ponderix-cli COMMAND --help   (or: ponderix-cli help COMMAND) shows the usage of one command
 
 Commands:
   calc             calculate one formula-based body and print the results as JSON
@@ -38,7 +43,13 @@ Commands:
   import-defaults  fill a data folder with the default data of the installation
   help             show this text
 
-ponderix-cli calc --category C --type T [--length-unit ROW] [--area-unit ROW] [--volume-unit ROW]
+Messages of the readers are printed on stderr, one line each, in the language of --language (default
+ger) from the program folder. A command prints what it could read beside them and fails (exit status
+2) only when it could read nothing. A usage error prints one line on stderr and exits with 2.
+)";
+
+constexpr std::string_view kCalcUsage =
+    R"(ponderix-cli calc --category C --type T [--length-unit ROW] [--area-unit ROW] [--volume-unit ROW]
                   [--mass-unit ROW] [--alt N] [--density RHO] [--quantity N] [--decimals D]
                   [--language CODE] [--program-folder DIR] [VALUE ...]
 
@@ -56,23 +67,55 @@ ponderix-cli calc --category C --type T [--length-unit ROW] [--area-unit ROW] [-
   --program-folder DIR  installation tree (default: found beside the program)
   VALUE ...           the type's entries in the order of its description, as typed in the entry units
 
-ponderix-cli materials --data-folder DIR [--text T | --density FROM TO]
+  output: {"outcome", "entry" (when impossible), "inputs", "results" (base units), "volumePiece",
+  "volumeTotal", "massPiece", "massTotal", "surfacePiece", "surfaceTotal", "bodyLength", "bodyArea",
+  "resultRows"}. Exit status 0 when a calculation ran, 2 for a usage error or a program folder whose
+  tables cannot be read.
+)";
+
+constexpr std::string_view kMaterialsUsage =
+    R"(ponderix-cli materials --data-folder DIR [--text T | --density FROM TO] [--language CODE]
+                       [--program-folder DIR]
   all materials, or those whose designation, further designations or remarks contain T (any case),
   or whose density in kg/dm³ lies between FROM and TO (inclusive):
   {"count": n, "materials": [{"number": k, "cells": [8 cells]}, ...]}
-
-ponderix-cli families --data-folder DIR --category C [--family N]
-  the families of category C (2 standard profiles, 3 standard sheets, 5 custom profiles, 6 custom
-  sheets, 7 custom parts), or only family N (0-based), with the id counters of the folder
-
-ponderix-cli import-defaults --program-folder DIR --data-folder DIR
-  copies the default data of the installation into the data folder (creating it), replacing the
-  material table, the family files, the picture lists, the id counters and the exchange rates
-
-calc output: {"outcome", "entry" (when impossible), "inputs", "results" (base units), "volumePiece",
-"volumeTotal", "massPiece", "massTotal", "surfacePiece", "surfaceTotal", "bodyLength", "bodyArea",
-"resultRows"}. Exit status 0 when a calculation ran, 2 for a usage error.
+  Exit status 2 when the material table cannot be read at all.
 )";
+
+constexpr std::string_view kFamiliesUsage =
+    R"(ponderix-cli families --data-folder DIR --category C [--family N] [--language CODE]
+                      [--program-folder DIR]
+  the families of category C (2 standard profiles, 3 standard sheets, 5 custom profiles, 6 custom
+  sheets, 7 custom parts), or only family N (0-based), with the id counters of the folder ("idCounters"
+  is null when the id counter file cannot be read). Exit status 2 when the family file cannot be read.
+)";
+
+constexpr std::string_view kImportDefaultsUsage =
+    R"(ponderix-cli import-defaults --program-folder DIR --data-folder DIR [--language CODE]
+  copies the default data of the installation into the data folder (creating it), replacing the
+  material table, the family files, the picture lists, the id counters and the exchange rates.
+  Exit status 2 when a default file could not be read or a target could not be written.
+)";
+
+struct CommandUsage {
+    std::string_view command;
+    std::string_view usage;
+};
+constexpr std::array<CommandUsage, 4> kUsages = {{{"calc", kCalcUsage},
+                                                  {"materials", kMaterialsUsage},
+                                                  {"families", kFamiliesUsage},
+                                                  {"import-defaults", kImportDefaultsUsage}}};
+
+std::string fullHelp() {
+    std::string help(kOverview);
+    for (const CommandUsage& command : kUsages)
+        help.append("\n").append(command.usage);
+    return help;
+}
+
+bool isHelpOption(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
 
 struct UsageError {
     std::string text;
@@ -88,15 +131,43 @@ int parseInt(const std::string& option, const std::string& text) {
     return value;
 }
 
-// Collects the messages of the readers; the command turns the first into its error line.
-class CollectingAsker : public base::Asker {
+// Prints each message of the readers on stderr as it arrives: one line with its number and its text. The
+// texts come from the language file of the program folder; without it the message and line numbers stand
+// in for them.
+class MessageLog : public base::Asker {
 public:
+    MessageLog(std::ostream& err, const fs::path& languageFolder) : err_(err) {
+        haveTexts_ = texts_.read(languageFolder / app::kLanguageFileName);
+    }
+
     base::MessageAnswer ask(const base::Message& message) override {
-        messages.push_back(message);
+        err_ << "ponderix-cli: " << message.describe(haveTexts_ ? &texts_ : nullptr) << '\n';
+        numbers_.push_back(message.number());
         return base::MessageAnswer::Ok;
     }
-    std::vector<base::Message> messages;
+
+    std::size_t count() const { return numbers_.size(); }
+
+    // Runs `read` and tells whether it found its file: the readers report a file that is missing or
+    // cannot be opened with message 109.
+    template <typename Read> bool foundFile(Read read) {
+        const std::size_t before = numbers_.size();
+        read();
+        return std::find(numbers_.begin() + static_cast<std::ptrdiff_t>(before), numbers_.end(), 109) ==
+               numbers_.end();
+    }
+
+private:
+    std::ostream& err_;
+    app::LanguageTexts texts_;
+    bool haveTexts_ = false;
+    std::vector<int> numbers_;
 };
+
+void checkLanguageCode(const std::string& code) {
+    if (code.empty() || code.find_first_of("/\\") != std::string::npos || code == "." || code == "..")
+        throw UsageError{"--language expects a language code such as ger or eng"};
+}
 
 struct CalcOptions {
     std::optional<int> category;
@@ -109,12 +180,19 @@ struct CalcOptions {
     std::string language = "ger";
     std::optional<fs::path> programFolder;
     std::vector<std::string> values;
+    bool help = false;
 };
 
+// "--help" (or "-h") in an option's place asks for the usage and wins over any error in the other options.
 CalcOptions parseCalc(const std::vector<std::string>& args) {
     CalcOptions o;
+    std::optional<UsageError> error;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (isHelpOption(a)) {
+            o.help = true;
+            continue;
+        }
         if (a.size() < 2 || a.compare(0, 2, "--") != 0) {
             o.values.push_back(a);
             continue;
@@ -123,35 +201,43 @@ CalcOptions parseCalc(const std::vector<std::string>& args) {
             o.values.insert(o.values.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
         }
-        if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+        if (i + 1 >= args.size()) {
+            if (!error) error = UsageError{a + " needs a value"};
+            break;
+        }
         const std::string& v = args[++i];
-        if (a == "--category")
-            o.category = parseInt(a, v);
-        else if (a == "--type")
-            o.type = parseInt(a, v);
-        else if (a == "--length-unit")
-            o.lengthUnit = parseInt(a, v);
-        else if (a == "--area-unit")
-            o.areaUnit = parseInt(a, v);
-        else if (a == "--volume-unit")
-            o.volumeUnit = parseInt(a, v);
-        else if (a == "--mass-unit")
-            o.massUnit = parseInt(a, v);
-        else if (a == "--alt")
-            o.alt = parseInt(a, v);
-        else if (a == "--density")
-            o.density = v;
-        else if (a == "--quantity")
-            o.quantity = v;
-        else if (a == "--decimals")
-            o.decimals = parseInt(a, v);
-        else if (a == "--language")
-            o.language = v;
-        else if (a == "--program-folder")
-            o.programFolder = fs::path(v);
-        else
-            throw UsageError{"unknown option " + a};
+        try {
+            if (a == "--category")
+                o.category = parseInt(a, v);
+            else if (a == "--type")
+                o.type = parseInt(a, v);
+            else if (a == "--length-unit")
+                o.lengthUnit = parseInt(a, v);
+            else if (a == "--area-unit")
+                o.areaUnit = parseInt(a, v);
+            else if (a == "--volume-unit")
+                o.volumeUnit = parseInt(a, v);
+            else if (a == "--mass-unit")
+                o.massUnit = parseInt(a, v);
+            else if (a == "--alt")
+                o.alt = parseInt(a, v);
+            else if (a == "--density")
+                o.density = v;
+            else if (a == "--quantity")
+                o.quantity = v;
+            else if (a == "--decimals")
+                o.decimals = parseInt(a, v);
+            else if (a == "--language")
+                o.language = v;
+            else if (a == "--program-folder")
+                o.programFolder = fs::path(v);
+            else
+                throw UsageError{"unknown option " + a};
+        } catch (const UsageError& e) {
+            if (!error) error = e;
+        }
     }
+    if (error && !o.help) throw *error;
     return o;
 }
 
@@ -178,8 +264,13 @@ void selectRow(units::UnitSelection& selection, UnitSelector selector, const uni
     selection.setRow(selector, *row);
 }
 
-int runCalc(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out) {
+int runCalc(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+            std::ostream& err) {
     const CalcOptions o = parseCalc(args);
+    if (o.help) {
+        out << kCalcUsage;
+        return kExitOk;
+    }
     if (!o.category) throw UsageError{"--category is required"};
     if (!o.type) throw UsageError{"--type is required"};
     const int category = *o.category;
@@ -193,9 +284,7 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
                          std::to_string(category) + " (0.." + std::to_string(typeCount - 1) + ")"};
     if (o.decimals < 0 || o.decimals > 7) throw UsageError{"--decimals must be 0..7"};
     if (o.alt < 0 || o.alt > 3) throw UsageError{"--alt must be 0..3"};
-    if (o.language.empty() || o.language.find_first_of("/\\") != std::string::npos || o.language == "." ||
-        o.language == "..")
-        throw UsageError{"--language expects a language code such as ger or eng"};
+    checkLanguageCode(o.language);
 
     const fs::path programFolder = o.programFolder ? *o.programFolder : app::findProgramFolder(executable);
     const fs::path languageFolder = app::languageFolder(programFolder, o.language);
@@ -203,16 +292,13 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
     if (!fs::is_directory(languageFolder, ec))
         throw UsageError{"cannot read the program folder: no language folder " + languageFolder.string()};
 
-    CollectingAsker asker;
+    MessageLog log(err, languageFolder);
     units::UnitTables tables;
     engine::BodyDescription description;
-    if (!storage::loadLanguageUnitTables(languageFolder, tables, asker) ||
+    if (!storage::loadLanguageUnitTables(languageFolder, tables, log) ||
         !engine::loadBodyDescription(languageFolder / base::traitsOf(category).descriptionFile, description,
-                                     asker)) {
-        std::string reason =
-            asker.messages.empty() ? std::string("unreadable") : asker.messages.front().describe(nullptr);
-        throw UsageError{"cannot read the program folder " + programFolder.string() + " (" + reason + ")"};
-    }
+                                     log))
+        throw UsageError{"cannot read the program folder " + programFolder.string()};
 
     units::UnitSelection selection;
     selectRow(selection, UnitSelector::LInput, tables.length, o.lengthUnit, "--length-unit");
@@ -312,38 +398,58 @@ struct DataOptions {
     std::optional<std::pair<std::string, std::string>> density;
     std::optional<int> category;
     std::optional<int> family;
+    std::string language = "ger"; // of the message texts
+    bool help = false;
 };
 
+// The options of a data-folder command, only those in `allowed`. "--help" (or "-h") in an option's place
+// asks for the usage and wins over any error in the other options.
 DataOptions parseDataOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
     DataOptions o;
+    std::optional<UsageError> error;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (std::find(allowed.begin(), allowed.end(), a) == allowed.end())
-            throw UsageError{a.rfind("--", 0) == 0 ? "unknown option " + a : "unexpected argument " + a};
-        if (a == "--density") {
-            if (i + 2 >= args.size()) throw UsageError{"--density needs two values: FROM TO"};
-            o.density = std::make_pair(args[i + 1], args[i + 2]);
-            i += 2;
+        if (isHelpOption(a)) {
+            o.help = true;
             continue;
         }
-        if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
-        const std::string& v = args[++i];
-        if (a == "--data-folder")
-            o.dataFolder = fs::path(v);
-        else if (a == "--program-folder")
-            o.programFolder = fs::path(v);
-        else if (a == "--text")
-            o.text = v;
-        else if (a == "--category")
-            o.category = parseInt(a, v);
-        else if (a == "--family")
-            o.family = parseInt(a, v);
+        try {
+            if (std::find(allowed.begin(), allowed.end(), a) == allowed.end())
+                throw UsageError{a.rfind("--", 0) == 0 ? "unknown option " + a : "unexpected argument " + a};
+            if (a == "--density") {
+                if (i + 2 >= args.size()) throw UsageError{"--density needs two values: FROM TO"};
+                o.density = std::make_pair(args[i + 1], args[i + 2]);
+                i += 2;
+                continue;
+            }
+            if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+            const std::string& v = args[++i];
+            if (a == "--data-folder")
+                o.dataFolder = fs::path(v);
+            else if (a == "--program-folder")
+                o.programFolder = fs::path(v);
+            else if (a == "--text")
+                o.text = v;
+            else if (a == "--category")
+                o.category = parseInt(a, v);
+            else if (a == "--family")
+                o.family = parseInt(a, v);
+            else if (a == "--language")
+                o.language = v;
+        } catch (const UsageError& e) {
+            if (!error) error = e;
+        }
     }
+    if (o.help) return o;
+    if (error) throw *error;
+    checkLanguageCode(o.language);
     return o;
 }
 
-std::string firstMessage(const CollectingAsker& asker) {
-    return asker.messages.empty() ? std::string("unreadable") : asker.messages.front().describe(nullptr);
+// The language folder in which the messages of a data-folder command are shown.
+fs::path messageLanguageFolder(const DataOptions& o, const fs::path& executable) {
+    return app::languageFolder(o.programFolder ? *o.programFolder : app::findProgramFolder(executable),
+                               o.language);
 }
 
 void writeCells(JsonWriter& json, const auto& cells) {
@@ -353,16 +459,21 @@ void writeCells(JsonWriter& json, const auto& cells) {
     json.endArray();
 }
 
-int runMaterials(const std::vector<std::string>& args, std::ostream& out) {
-    const DataOptions o = parseDataOptions(args, {"--data-folder", "--text", "--density"});
+int runMaterials(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+                 std::ostream& err) {
+    const DataOptions o =
+        parseDataOptions(args, {"--data-folder", "--text", "--density", "--language", "--program-folder"});
+    if (o.help) {
+        out << kMaterialsUsage;
+        return kExitOk;
+    }
     if (!o.dataFolder) throw UsageError{"--data-folder is required"};
     if (o.text && o.density) throw UsageError{"--text and --density exclude each other"};
-    CollectingAsker asker;
+    MessageLog log(err, messageLanguageFolder(o, executable));
     std::vector<storage::MaterialRecord> table;
-    if (!storage::readMaterialTable(*o.dataFolder / storage::kMaterialFileName, table, asker) ||
-        !asker.messages.empty())
-        throw UsageError{"cannot read the material table in " + o.dataFolder->string() + " (" +
-                         firstMessage(asker) + ")"};
+    // A table read with a message (a file beyond the capacity) is listed as far as it was read.
+    if (!storage::readMaterialTable(*o.dataFolder / storage::kMaterialFileName, table, log))
+        throw UsageError{"cannot read the material table in " + o.dataFolder->string()};
     std::vector<int> numbers;
     if (o.text) {
         numbers = materials::searchByText(table, *o.text);
@@ -430,17 +541,33 @@ void writeFamily(JsonWriter& json, int index, const storage::FamilyRecord& f) {
     json.endObject();
 }
 
-int runFamilies(const std::vector<std::string>& args, std::ostream& out) {
-    const DataOptions o = parseDataOptions(args, {"--data-folder", "--category", "--family"});
+int runFamilies(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+                std::ostream& err) {
+    const DataOptions o =
+        parseDataOptions(args, {"--data-folder", "--category", "--family", "--language", "--program-folder"});
+    if (o.help) {
+        out << kFamiliesUsage;
+        return kExitOk;
+    }
     if (!o.dataFolder) throw UsageError{"--data-folder is required"};
     if (!o.category) throw UsageError{"--category is required"};
-    if (!storage::hasFamilyFile(*o.category))
-        throw UsageError{"category " + std::to_string(*o.category) + " has no families (2, 3, 5, 6 or 7)"};
-    CollectingAsker asker;
+    const int category = *o.category;
+    if (!storage::hasFamilyFile(category))
+        throw UsageError{"category " + std::to_string(category) + " has no families (2, 3, 5, 6 or 7)"};
+    MessageLog log(err, messageLanguageFolder(o, executable));
     storage::DataSet data(*o.dataFolder);
-    if (!data.loadCategory(*o.category, asker) || !asker.messages.empty())
-        throw UsageError{"cannot read the families of category " + std::to_string(*o.category) + " in " +
-                         o.dataFolder->string() + " (" + firstMessage(asker) + ")"};
+    // The files are read one by one, so that a missing or faulty one costs only its own part of the
+    // output; a reader that stops at a fault keeps what it read before it.
+    std::vector<storage::FamilyRecord>& read = data.families(category);
+    const bool familyFileFound =
+        log.foundFile([&] { storage::readFamilyFile(data.familyFilePath(category), category, read, log); });
+    if (!familyFileFound && read.empty())
+        throw UsageError{"cannot read the families of category " + std::to_string(category) + " in " +
+                         o.dataFolder->string()};
+    if (storage::hasPictureFile(category))
+        storage::readFamilyPictureFile(data.pictureFilePath(category), read, log);
+    const bool countersFound =
+        log.foundFile([&] { storage::readIdCounters(data.idCounterPath(), data.idCounters(), log); });
     const auto& families = data.families(*o.category);
     if (o.family && (*o.family < 0 || *o.family >= static_cast<int>(families.size())))
         throw UsageError{"family " + std::to_string(*o.family) + " does not exist (0.." +
@@ -448,40 +575,48 @@ int runFamilies(const std::vector<std::string>& args, std::ostream& out) {
     JsonWriter json;
     json.beginObject();
     json.key("category");
-    json.value(*o.category);
+    json.value(category);
     json.key("families");
     json.beginArray();
     for (int f = 0; f < static_cast<int>(families.size()); ++f)
         if (!o.family || *o.family == f) writeFamily(json, f, families[static_cast<std::size_t>(f)]);
     json.endArray();
     json.key("idCounters");
-    json.beginArray();
-    for (auto counter : data.idCounters().values)
-        json.value(static_cast<int>(counter));
-    json.endArray();
+    if (countersFound) {
+        json.beginArray();
+        for (auto counter : data.idCounters().values)
+            json.value(static_cast<int>(counter));
+        json.endArray();
+    } else {
+        json.null();
+    }
     json.endObject();
     out << json.str() << '\n';
     return kExitOk;
 }
 
-int runImportDefaults(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const DataOptions o = parseDataOptions(args, {"--program-folder", "--data-folder"});
+int runImportDefaults(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+                      std::ostream& err) {
+    const DataOptions o = parseDataOptions(args, {"--program-folder", "--data-folder", "--language"});
+    if (o.help) {
+        out << kImportDefaultsUsage;
+        return kExitOk;
+    }
     if (!o.programFolder) throw UsageError{"--program-folder is required"};
     if (!o.dataFolder) throw UsageError{"--data-folder is required"};
     std::error_code ec;
     if (!fs::is_directory(*o.programFolder / "rdx", ec))
         throw UsageError{"no default data in the program folder " + o.programFolder->string()};
-    CollectingAsker asker;
+    MessageLog log(err, messageLanguageFolder(o, executable));
     std::string error;
-    const bool done = storage::importDefaultData(*o.programFolder, *o.dataFolder, asker, &error);
-    for (const auto& message : asker.messages)
-        err << "ponderix-cli: " << message.describe(nullptr) << '\n';
+    const bool done = storage::importDefaultData(*o.programFolder, *o.dataFolder, log, &error);
     if (!done) {
         err << "ponderix-cli: the import is incomplete: " << error << '\n';
         return kExitUsage;
     }
     out << "{\"imported\": " << jsonEscape(o.dataFolder->string()) << "}\n";
-    return asker.messages.empty() ? kExitOk : kExitUsage;
+    // The import went through, but a default file that could not be read left its target empty.
+    return log.count() == 0 ? kExitOk : kExitUsage;
 }
 
 } // namespace
@@ -496,13 +631,21 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     try {
         if (command == "--help" || command == "-h" || command == "help") {
-            out << kHelp;
-            return kExitOk;
+            if (rest.empty()) {
+                out << fullHelp();
+                return kExitOk;
+            }
+            for (const CommandUsage& usage : kUsages)
+                if (rest.size() == 1 && rest.front() == usage.command) {
+                    out << usage.usage;
+                    return kExitOk;
+                }
+            throw UsageError{"no help for " + rest.front() + " (see ponderix-cli --help)"};
         }
-        if (command == "calc") return runCalc(rest, executable, out);
-        if (command == "materials") return runMaterials(rest, out);
-        if (command == "families") return runFamilies(rest, out);
-        if (command == "import-defaults") return runImportDefaults(rest, out, err);
+        if (command == "calc") return runCalc(rest, executable, out, err);
+        if (command == "materials") return runMaterials(rest, executable, out, err);
+        if (command == "families") return runFamilies(rest, executable, out, err);
+        if (command == "import-defaults") return runImportDefaults(rest, executable, out, err);
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {
         err << "ponderix-cli: " << e.text << '\n';

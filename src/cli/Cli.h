@@ -1,6 +1,8 @@
 #pragma once
 // ponderix-cli: the engine from the command line. Commands print JSON on stdout; a usage error prints
-// one line on stderr and exits with 2.
+// one line on stderr and exits with 2. The messages of the readers go to stderr, one line each, beside
+// whatever could be read; a command that could read nothing exits with 2. Every command answers --help
+// with its own usage.
 
 #include <filesystem>
 #include <iosfwd>

@@ -92,4 +92,10 @@ void JsonWriter::value(std::string_view text) {
     needComma_ = true;
 }
 
+void JsonWriter::null() {
+    separate();
+    out_ += "null";
+    needComma_ = true;
+}
+
 } // namespace ponderix::cli

@@ -16,6 +16,7 @@ public:
     void value(double number); // shortest text that reads back to the same double; non-finite as null
     void value(int number);
     void value(std::string_view text);
+    void null(); // a value that is absent
 
     const std::string& str() const { return out_; }
 

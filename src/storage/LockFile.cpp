@@ -143,12 +143,24 @@ fs::path partsListLockPath(const fs::path& partsListPath) {
     return fs::path(text + ".lck");
 }
 
-bool partsListLockCheck(const fs::path& lockPath, const base::Platform& platform, base::Asker& asker) {
+PartsListLock partsListLockCheck(const fs::path& lockPath, const base::Platform& platform,
+                                 base::Asker& asker) {
     bool exists = false;
-    if (createLockFile(lockPath, holderOf(platform), &exists)) return false;
-    if (!exists) return false; // no lock can be made there (read-only medium): nobody else holds the list
+    if (createLockFile(lockPath, holderOf(platform), &exists)) return PartsListLock::Created;
+    if (!exists) {
+        // Message 149: line 1, line break, the folder, line break, line 2, line break, line 3.
+        asker.ask(base::Message(149, base::MessageIcon::Warning)
+                      .line(1)
+                      .lineBreak()
+                      .text(lockPath.parent_path().string())
+                      .lineBreak()
+                      .line(2)
+                      .lineBreak()
+                      .line(3));
+        return PartsListLock::Impossible;
+    }
     asker.ask(holderMessage(145, readLockHolder(lockPath), base::MessageButtons::Ok));
-    return true;
+    return PartsListLock::HeldByOther;
 }
 
 bool createPartsListLock(const fs::path& lockPath, const base::Platform& platform) {

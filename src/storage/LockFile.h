@@ -83,10 +83,24 @@ public:
 // The lock of a parts-list file: its path without the last four characters (".trz"), then ".lck".
 std::filesystem::path partsListLockPath(const std::filesystem::path& partsListPath);
 
-// Opening a parts list: creates its lock when there is none (the list is editable: returns false);
-// otherwise names the holder with message 145 and returns true (the list opens read-only).
-bool partsListLockCheck(const std::filesystem::path& lockPath, const base::Platform& platform,
-                        base::Asker& asker);
+// What opening a parts list found at its lock.
+enum class PartsListLock {
+    Created,     // this workstation created the lock: the list opens for editing
+    HeldByOther, // another workstation holds the lock (message 145 named it): the list opens read-only
+    Impossible,  // no lock file can be created there, the folder is missing or write-protected (message
+                 // 149 said so): the list opens read-only, since others could not see that it is open
+};
+
+// Whether a list whose lock check gave `lock` opens read-only.
+constexpr bool opensReadOnly(PartsListLock lock) {
+    return lock != PartsListLock::Created;
+}
+
+// Opening a parts list: creates its lock when there is none (the list is editable); otherwise tells the
+// user why the list opens read-only: message 145 names the holder of an existing lock, message 149 the
+// folder in which no lock can be created.
+PartsListLock partsListLockCheck(const std::filesystem::path& lockPath, const base::Platform& platform,
+                                 base::Asker& asker);
 
 // Saving a parts list under its own path: creates its lock when there is none. True when this call
 // created it (the list becomes editable).

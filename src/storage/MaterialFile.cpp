@@ -2,6 +2,7 @@
 
 #include "base/Message.h"
 #include "storage/DataSetIo.h"
+#include "storage/TableFile.h"
 
 #include <algorithm>
 
@@ -13,22 +14,59 @@ void reportMissingMaterialTable(base::Asker& asker) {
     asker.ask(base::Message(119, base::MessageIcon::Error).line(1).lineBreak().line(2));
 }
 
-// Every non-empty line is a material.
-std::vector<MaterialRecord> readMaterials(LineReader& reader) {
-    std::vector<MaterialRecord> read;
+// Message 120: line 1, the number of materials in the file, line 2, line break, line 3, the capacity,
+// line 4 (the file holds more materials than the table; only the first ones were loaded).
+void reportTooManyMaterials(base::Asker& asker, std::size_t inFile) {
+    asker.ask(base::Message(120, base::MessageIcon::Warning)
+                  .line(1)
+                  .text(std::to_string(inFile))
+                  .line(2)
+                  .lineBreak()
+                  .line(3)
+                  .text(std::to_string(kMaxMaterials))
+                  .line(4));
+}
+
+struct MaterialsRead {
+    std::vector<MaterialRecord> materials; // the first kMaxMaterials materials of the file
+    std::size_t inFile = 0;                // materials in the file
+    bool tooManySeparators = false;        // a line with more than 99 TABs: the file is not taken
+};
+
+// Every non-empty line is a material. Lines beyond the capacity are still checked and counted.
+MaterialsRead readMaterials(LineReader& reader) {
+    MaterialsRead read;
     std::string_view line;
     std::array<std::string_view, MaterialRecord::kFieldCount> cells;
     while (reader.next(line)) {
         if (line.empty()) continue;
         const std::size_t tabs = splitLineCells(line, cells.data(), cells.size());
+        if (tabs > static_cast<std::size_t>(kMaxSeparatorsPerLine)) {
+            read.tooManySeparators = true;
+            return read;
+        }
+        if (++read.inFile > static_cast<std::size_t>(kMaxMaterials)) continue;
         const std::size_t present = std::min(tabs + 1, cells.size());
-        MaterialRecord& material = read.emplace_back();
+        MaterialRecord& material = read.materials.emplace_back();
         for (std::size_t k = 0; k < present; ++k)
             assignDecoded(material.cells[k], cells[k], reader.lastLineAscii());
         for (const int field : {MaterialRecord::kEmodul, MaterialRecord::kGmodul, MaterialRecord::kWKoeff})
             if (material[field] == "-") material[field] = "0";
     }
     return read;
+}
+
+// Takes the materials read into `table` and tells the user what was not taken. A malformed file is not
+// taken at all: a table loaded in part would be written back in part by the next change of a material.
+bool takeMaterials(MaterialsRead read, std::vector<MaterialRecord>& table, base::Asker& asker) {
+    if (read.tooManySeparators) {
+        reportDataSetError(asker, DataSetReadError::TooManySeparators);
+        return false;
+    }
+    if (read.inFile > read.materials.size()) reportTooManyMaterials(asker, read.inFile);
+    // A file without materials leaves the loaded table as it was.
+    if (!read.materials.empty()) table = std::move(read.materials);
+    return true;
 }
 
 void produceMaterials(TextSink& sink, const std::vector<MaterialRecord>& table) {
@@ -53,22 +91,18 @@ bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRe
         return false;
     }
     LineReader reader(in);
-    std::vector<MaterialRecord> read = readMaterials(reader);
+    MaterialsRead read = readMaterials(reader);
     if (reader.failed()) {
         // A file that breaks off while being read is not taken half.
         reportMissingMaterialTable(asker);
         return false;
     }
-    // A file without materials leaves the loaded table as it was.
-    if (!read.empty()) table = std::move(read);
-    return true;
+    return takeMaterials(std::move(read), table, asker);
 }
 
-bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, base::Asker&) {
+bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, base::Asker& asker) {
     LineReader reader(bytes);
-    std::vector<MaterialRecord> read = readMaterials(reader);
-    if (!read.empty()) table = std::move(read);
-    return true;
+    return takeMaterials(readMaterials(reader), table, asker);
 }
 
 bool writeMaterialTable(const std::filesystem::path& path, const std::vector<MaterialRecord>& table,

@@ -2,9 +2,11 @@
 // The material table "material.rdb": one MaterialRecord per line, eight TAB-separated cells, no header
 // and no row number. Materials are numbered 1, 2, … in file order (index + 1 in the vector).
 //
-// Reading keeps the loaded table when the file is missing (message 119) or holds no material, and turns a
-// "-" in the two moduli and the expansion coefficient into "0". Writing trims every cell of leading and
-// trailing blanks and writes "-" for an empty cell.
+// Reading keeps the loaded table when the file is missing (message 119), malformed (message 128) or holds
+// no material, and turns a "-" in the two moduli and the expansion coefficient into "0". The table holds
+// at most kMaxMaterials materials; of a longer file the first ones are loaded and message 120 tells the
+// user how many the file holds. Writing trims every cell of leading and trailing blanks and writes "-"
+// for an empty cell.
 
 #include <array>
 #include <filesystem>
@@ -39,9 +41,14 @@ struct MaterialRecord {
 // The materials of a family are full copies of material records, taken when they were added.
 using FamilyMaterial = MaterialRecord;
 
-// Reads the material table. Missing or unreadable file: message 119, `table` unchanged, false. A file
-// without any material leaves `table` unchanged too (and returns true). Empty lines are skipped; cells
-// beyond the eighth are ignored, missing ones are empty.
+// The capacity of the material table.
+inline constexpr int kMaxMaterials = 1999;
+
+// Reads the material table. Missing or unreadable file: message 119, `table` unchanged, false. A line with
+// more than 99 TABs anywhere in the file: message 128 (DataSetReadError::TooManySeparators), `table`
+// unchanged, false. A file without any material leaves `table` unchanged too (and returns true). More
+// than kMaxMaterials materials: the first kMaxMaterials are taken and message 120 names the number in the
+// file (true). Empty lines are skipped; cells beyond the eighth are ignored, missing ones are empty.
 bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRecord>& table,
                        base::Asker& asker);
 // The same on the file's bytes already in memory.

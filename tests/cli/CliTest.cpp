@@ -225,6 +225,69 @@ TEST(CliDataCommands, UnreadableInputIsAUsageError) {
     }
 }
 
+// A message of a reader does not hide what was read: the JSON is printed, each message's text goes to
+// stderr, and only a command that could read nothing fails.
+TEST(CliDataCommands, MessagesGoToStderrBesideWhatWasRead) {
+    DataFolder data;
+    std::filesystem::remove(data.dir / "uidc.txt");
+    CliRun r = run({"families", "--data-folder", data.path(), "--category", "3"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(r.has("\"designation\": \"Stahlblech\"")) << r.out;
+    EXPECT_TRUE(r.has("\"idCounters\": null}")) << r.out; // not read: no counters rather than zeros
+    // The text of message 109 from the language file, with the missing file's path.
+    EXPECT_NE(r.err.find("message 109: Eine benötigte Datei wurde nicht gefunden"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find((data.dir / "uidc.txt").string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err; // one line per message
+
+    // A material file beyond the capacity: the first 1999 materials and message 120, in English.
+    std::string materials;
+    for (int n = 1; n <= 2001; ++n)
+        materials += "Werkstoff " + std::to_string(n) + "\t-\t7.85\t1\t0\t0\t-\t0\r\n";
+    data.dir.write("material.rdb", materials);
+    r = run({"materials", "--data-folder", data.path(), "--language", "eng"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"count\": 1999, ", 0), 0u);
+    EXPECT_NE(r.err.find("message 120: The material file holds 2001 materials"), std::string::npos) << r.err;
+
+    // Nothing readable: the messages, the reason, no JSON and a failure.
+    data.dir.write("material.rdb", "S235" + std::string(100, '\t') + "\r\n");
+    r = run({"materials", "--data-folder", data.path()});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find("message 128: "), std::string::npos) << r.err;
+    std::filesystem::remove(data.dir / "s_sheets.rdb");
+    r = run({"families", "--data-folder", data.path(), "--category", "3"});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find((data.dir / "s_sheets.rdb").string()), std::string::npos) << r.err;
+}
+
+TEST(CliHelp, EverySubcommandAnswersHelpWithItsOwnUsage) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"calc", "--help"}, "ponderix-cli calc "},
+        {{"calc", "--category", "x", "-h"}, "ponderix-cli calc "},
+        {{"materials", "--help"}, "ponderix-cli materials "},
+        {{"families", "--data-folder", "/nowhere", "--help"}, "ponderix-cli families "},
+        {{"import-defaults", "--help"}, "ponderix-cli import-defaults "},
+        {{"help", "families"}, "ponderix-cli families "},
+    };
+    const std::vector<std::string> usages = {"ponderix-cli calc ", "ponderix-cli materials ",
+                                             "ponderix-cli families ", "ponderix-cli import-defaults "};
+    for (const auto& [args, usage] : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exit, 0);
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        for (const auto& other : usages)
+            EXPECT_EQ(r.has(other), other == usage) << other;
+    }
+    // The program's own help shows every command's usage.
+    const CliRun all = run({"--help"});
+    for (const auto& usage : usages)
+        EXPECT_TRUE(all.has(usage)) << usage;
+}
+
 TEST(CliImportDefaults, FillsADataFolderFromTheInstallation) {
     test::TempDir target;
     const auto program = std::filesystem::path(PONDERIX_BINARY_DIR) / "data";

@@ -3,6 +3,7 @@
 #include "base/Platform.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -116,9 +117,9 @@ TEST(PartsListLock, OpeningCreatesTheLockOrOpensReadOnly) {
     const auto first = workstation("WS-01", "schmidt");
     const auto second = workstation("WS-02", "meier");
     test::ScriptedAsker asker;
-    EXPECT_FALSE(storage::partsListLockCheck(lockPath, first, asker));
+    EXPECT_EQ(storage::partsListLockCheck(lockPath, first, asker), storage::PartsListLock::Created);
     EXPECT_TRUE(asker.messages().empty());
-    EXPECT_TRUE(storage::partsListLockCheck(lockPath, second, asker));
+    EXPECT_EQ(storage::partsListLockCheck(lockPath, second, asker), storage::PartsListLock::HeldByOther);
     ASSERT_EQ(asker.numbers(), std::vector<int>{145});
     EXPECT_EQ(asker.messages()[0].buttons(), base::MessageButtons::Ok);
     EXPECT_EQ(asker.messages()[0].arguments(), (std::vector<std::string>{"schmidt", "WS-01"}));
@@ -126,6 +127,36 @@ TEST(PartsListLock, OpeningCreatesTheLockOrOpensReadOnly) {
     EXPECT_FALSE(storage::createPartsListLock(lockPath, second));
     std::filesystem::remove(lockPath);
     EXPECT_TRUE(storage::createPartsListLock(lockPath, second));
+}
+
+// A folder in which no lock file can be made: the list opens read-only, and message 149 names the folder.
+TEST(PartsListLock, NoLockPossibleOpensReadOnlyAndSaysWhy) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    const auto me = workstation("WS-02", "meier");
+    auto check = [&](const fs::path& folder) {
+        test::ScriptedAsker asker;
+        const fs::path lockPath = storage::partsListLockPath(folder / "Liste.trz");
+        const auto lock = storage::partsListLockCheck(lockPath, me, asker);
+        std::error_code ec;
+        return lock == storage::PartsListLock::Impossible && storage::opensReadOnly(lock) &&
+               asker.numbers() == std::vector<int>{149} &&
+               asker.messages()[0].arguments() == std::vector<std::string>{folder.string()} &&
+               asker.messages()[0].icon() == base::MessageIcon::Warning &&
+               asker.messages()[0].buttons() == base::MessageButtons::Ok && !fs::exists(lockPath, ec);
+    };
+    EXPECT_TRUE(check(dir / "gone"));
+
+    const fs::path readOnly = dir / "readonly";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    EXPECT_TRUE(test::runUnprivileged([&] { return check(readOnly); }));
+    fs::permissions(readOnly, fs::perms::owner_all);
+
+    EXPECT_FALSE(storage::opensReadOnly(storage::PartsListLock::Created));
+    EXPECT_TRUE(storage::opensReadOnly(storage::PartsListLock::HeldByOther));
 }
 
 TEST(LockFile, NamesSurviveOddCharactersAndBrokenFiles) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <unistd.h>
 
 using namespace ponderix;
@@ -60,6 +63,79 @@ TEST(MaterialTable, MissingFileShowsMessage119AndKeepsTheTable) {
     EXPECT_TRUE(asker.messages()[0].arguments().empty());
     EXPECT_EQ(asker.messages()[0].icon(), base::MessageIcon::Error);
     EXPECT_EQ(asker.messages()[0].pieces().size(), 3u); // line 1, line break, line 2
+}
+
+// The reader of a file and the reader of bytes in memory, which must agree.
+using TableReader = std::function<bool(const std::string&, std::vector<MaterialRecord>&, ScriptedAsker&)>;
+std::vector<std::pair<const char*, TableReader>> bothReaders(TempDir& dir) {
+    return {{"file",
+             [&dir](const std::string& bytes, std::vector<MaterialRecord>& table, ScriptedAsker& asker) {
+                 return storage::readMaterialTable(dir.write("material.rdb", bytes), table, asker);
+             }},
+            {"bytes", [](const std::string& bytes, std::vector<MaterialRecord>& table, ScriptedAsker& asker) {
+                 return storage::parseMaterialTable(bytes, table, asker);
+             }}};
+}
+
+std::string materialLine(int n, int tabs) {
+    std::string line = "Werkstoff " + std::to_string(n);
+    for (int k = 0; k < tabs; ++k)
+        line += "\t" + std::to_string(k);
+    return line + "\r\n";
+}
+
+TEST(MaterialTable, ALineWithMoreThan99TabsRefusesTheFileWithMessage128) {
+    TempDir dir;
+    for (const auto& [name, read] : bothReaders(dir)) {
+        SCOPED_TRACE(name);
+        ScriptedAsker asker;
+        std::vector<MaterialRecord> table = {test::makeMaterial(1)};
+        // 99 TABs (100 cells) are a valid line; the cells beyond the eighth are not material cells.
+        ASSERT_TRUE(read(materialLine(1, 7) + materialLine(2, 99), table, asker));
+        EXPECT_TRUE(asker.messages().empty());
+        ASSERT_EQ(table.size(), 2u);
+        EXPECT_EQ(table[1][MaterialRecord::kWKoeff], "6");
+
+        // One TAB more anywhere in the file, even behind the capacity of the table: nothing is taken.
+        table = {test::makeMaterial(1)};
+        std::string bytes;
+        for (int n = 1; n <= 2100; ++n)
+            bytes += materialLine(n, n == 2050 ? 100 : 7);
+        EXPECT_FALSE(read(bytes, table, asker));
+        EXPECT_FALSE(read(materialLine(1, 7) + materialLine(2, 100), table, asker));
+        EXPECT_EQ(table, std::vector<MaterialRecord>{test::makeMaterial(1)});
+        ASSERT_EQ(asker.numbers(), (std::vector<int>{128, 128}));
+        EXPECT_EQ(asker.messages()[0].arguments(), std::vector<std::string>{"1"});
+        EXPECT_EQ(asker.messages()[0].icon(), base::MessageIcon::Error);
+    }
+}
+
+TEST(MaterialTable, AtMost1999MaterialsAreLoadedAndTheRestIsReported) {
+    TempDir dir;
+    for (const auto& [name, read] : bothReaders(dir)) {
+        SCOPED_TRACE(name);
+        std::string bytes;
+        for (int n = 1; n <= 1999; ++n)
+            bytes += materialLine(n, 7);
+        ScriptedAsker asker;
+        std::vector<MaterialRecord> table;
+        ASSERT_TRUE(read(bytes, table, asker));
+        EXPECT_EQ(table.size(), 1999u);
+        EXPECT_TRUE(asker.messages().empty());
+
+        bytes += "\r\n" + materialLine(2000, 7) + materialLine(2001, 3);
+        table.clear();
+        ASSERT_TRUE(read(bytes, table, asker));
+        ASSERT_EQ(table.size(), 1999u);
+        EXPECT_EQ(table.front()[MaterialRecord::kBez1], "Werkstoff 1");
+        EXPECT_EQ(table.back()[MaterialRecord::kBez1], "Werkstoff 1999");
+        ASSERT_EQ(asker.numbers(), std::vector<int>{120});
+        const base::Message& message = asker.messages()[0];
+        EXPECT_EQ(message.icon(), base::MessageIcon::Warning);
+        EXPECT_EQ(message.arguments(), (std::vector<std::string>{"2001", "1999"}));
+        EXPECT_EQ(message.body(nullptr), "[message 120, line 1]2001[message 120, line 2]\n"
+                                         "[message 120, line 3]1999[message 120, line 4]");
+    }
 }
 
 TEST(MaterialTable, WriterTrimsCellsAndWritesADashForEmptyOnes) {
