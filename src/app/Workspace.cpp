@@ -130,8 +130,8 @@ bool Workspace::importDefaultData(base::Asker& asker) {
     return storage::importDefaultData(folders.programFolder, dataFolder(), asker);
 }
 
-void Workspace::readMaterials(base::Asker& asker) {
-    storage::readMaterialTable(dataFolder() / storage::kMaterialFileName, materials, asker);
+bool Workspace::readMaterials(base::Asker& asker) {
+    return storage::readMaterialTable(dataFolder() / storage::kMaterialFileName, materials, asker);
 }
 
 void Workspace::loadLanguageTables(base::Asker& asker) {

@@ -114,7 +114,8 @@ public:
     // default data of the installation are copied into it.
     bool importDefaultData(base::Asker& asker);
     // Step 13: the material table of the data folder.
-    void readMaterials(base::Asker& asker);
+    // False when the table could not be read at all (a table read with a message counts as read).
+    bool readMaterials(base::Asker& asker);
     // Language-dependent tables: unit tables and body descriptions, and the exchange-rate table of the
     // data folder (after a change of language both are read again).
     void loadLanguageTables(base::Asker& asker);

@@ -2,6 +2,8 @@
 
 #include "app/LanguageTexts.h"
 #include "app/ProgramFolder.h"
+#include "app/SystemPlatform.h"
+#include "app/Workspace.h"
 #include "base/Message.h"
 #include "base/NumberText.h"
 #include "cli/Json.h"
@@ -131,17 +133,15 @@ int parseInt(const std::string& option, const std::string& text) {
     return value;
 }
 
-// Prints each message of the readers on stderr as it arrives: one line with its number and its text. The
-// texts come from the language file of the program folder; without it the message and line numbers stand
-// in for them.
+// Prints each message on stderr as it arrives: one line with its number and its text. The texts are the
+// language texts the start-up read from the program folder; without them the message and line numbers
+// stand in for them.
 class MessageLog : public base::Asker {
 public:
-    MessageLog(std::ostream& err, const fs::path& languageFolder) : err_(err) {
-        haveTexts_ = texts_.read(languageFolder / app::kLanguageFileName);
-    }
+    MessageLog(std::ostream& err, const app::Workspace& ws) : err_(err), ws_(ws) {}
 
     base::MessageAnswer ask(const base::Message& message) override {
-        err_ << "ponderix-cli: " << message.describe(haveTexts_ ? &texts_ : nullptr) << '\n';
+        err_ << "ponderix-cli: " << message.describe(ws_.language().empty() ? nullptr : &ws_.texts) << '\n';
         numbers_.push_back(message.number());
         return base::MessageAnswer::Ok;
     }
@@ -159,10 +159,39 @@ public:
 
 private:
     std::ostream& err_;
-    app::LanguageTexts texts_;
-    bool haveTexts_ = false;
+    const app::Workspace& ws_;
     std::vector<int> numbers_;
 };
+
+// A command's start of the program: the same start-up order as the window's, on the machine's folders,
+// but never with the user's settings (a script must not depend on them or count as a start); the
+// language texts give every message its words. What the command reads beyond them, `options` says.
+struct CommandStart {
+    app::SystemPlatform platform;
+    app::Workspace ws;
+    MessageLog log;
+
+    CommandStart(const fs::path& programFolder, std::ostream& err)
+        : ws(platform, programFolder), log(err, ws) {}
+
+    void start(app::StartOptions options) {
+        options.userSettings = false;
+        options.requireLanguageTexts = false;
+        ws.start(log, options);
+    }
+};
+
+// Start options that read nothing beyond the language texts.
+app::StartOptions textsOnly(const std::string& language, const std::optional<fs::path>& dataFolder) {
+    app::StartOptions options;
+    options.language = language;
+    if (dataFolder) options.dataFolder = *dataFolder;
+    options.materials = false;
+    options.languageTables = false;
+    options.exchangeRates = false;
+    options.families = false;
+    return options;
+}
 
 void checkLanguageCode(const std::string& code) {
     if (code.empty() || code.find_first_of("/\\") != std::string::npos || code == "." || code == "..")
@@ -292,12 +321,17 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
     if (!fs::is_directory(languageFolder, ec))
         throw UsageError{"cannot read the program folder: no language folder " + languageFolder.string()};
 
-    MessageLog log(err, languageFolder);
-    units::UnitTables tables;
-    engine::BodyDescription description;
-    if (!storage::loadLanguageUnitTables(languageFolder, tables, log) ||
-        !engine::loadBodyDescription(languageFolder / base::traitsOf(category).descriptionFile, description,
-                                     log))
+    CommandStart run(programFolder, err);
+    app::StartOptions options = textsOnly(o.language, std::nullopt);
+    options.languageTables = true;
+    run.start(options);
+    const units::UnitTables& tables = run.ws.units;
+    const engine::BodyDescription& description = *run.ws.descriptions().of(category);
+    bool unitsRead = true;
+    for (auto kind : {units::UnitKind::Length, units::UnitKind::Area, units::UnitKind::Volume,
+                      units::UnitKind::Mass, units::UnitKind::Density, units::UnitKind::Price})
+        unitsRead = unitsRead && tables.table(kind).rowCount() > 0;
+    if (!unitsRead || description.typeCount <= 0)
         throw UsageError{"cannot read the program folder " + programFolder.string()};
 
     units::UnitSelection selection;
@@ -446,10 +480,9 @@ DataOptions parseDataOptions(const std::vector<std::string>& args, const std::ve
     return o;
 }
 
-// The language folder in which the messages of a data-folder command are shown.
-fs::path messageLanguageFolder(const DataOptions& o, const fs::path& executable) {
-    return app::languageFolder(o.programFolder ? *o.programFolder : app::findProgramFolder(executable),
-                               o.language);
+// The installation whose language texts word the messages of a data-folder command.
+fs::path programFolderOf(const DataOptions& o, const fs::path& executable) {
+    return o.programFolder ? *o.programFolder : app::findProgramFolder(executable);
 }
 
 void writeCells(JsonWriter& json, const auto& cells) {
@@ -469,11 +502,13 @@ int runMaterials(const std::vector<std::string>& args, const fs::path& executabl
     }
     if (!o.dataFolder) throw UsageError{"--data-folder is required"};
     if (o.text && o.density) throw UsageError{"--text and --density exclude each other"};
-    MessageLog log(err, messageLanguageFolder(o, executable));
-    std::vector<storage::MaterialRecord> table;
+    CommandStart run(programFolderOf(o, executable), err);
+    app::StartOptions options = textsOnly(o.language, o.dataFolder);
+    run.start(options);
     // A table read with a message (a file beyond the capacity) is listed as far as it was read.
-    if (!storage::readMaterialTable(*o.dataFolder / storage::kMaterialFileName, table, log))
+    if (!run.ws.readMaterials(run.log))
         throw UsageError{"cannot read the material table in " + o.dataFolder->string()};
+    const std::vector<storage::MaterialRecord>& table = run.ws.materials;
     std::vector<int> numbers;
     if (o.text) {
         numbers = materials::searchByText(table, *o.text);
@@ -554,8 +589,11 @@ int runFamilies(const std::vector<std::string>& args, const fs::path& executable
     const int category = *o.category;
     if (!storage::hasFamilyFile(category))
         throw UsageError{"category " + std::to_string(category) + " has no families (2, 3, 5, 6 or 7)"};
-    MessageLog log(err, messageLanguageFolder(o, executable));
-    storage::DataSet data(*o.dataFolder);
+    CommandStart run(programFolderOf(o, executable), err);
+    run.start(textsOnly(o.language, o.dataFolder));
+    MessageLog& log = run.log;
+    storage::DataSet& data = run.ws.data;
+    data.setDataFolder(run.ws.dataFolder());
     // The files are read one by one, so that a missing or faulty one costs only its own part of the
     // output; a reader that stops at a fault keeps what it read before it.
     std::vector<storage::FamilyRecord>& read = data.families(category);
@@ -595,8 +633,7 @@ int runFamilies(const std::vector<std::string>& args, const fs::path& executable
     return kExitOk;
 }
 
-int runImportDefaults(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
-                      std::ostream& err) {
+int runImportDefaults(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const DataOptions o = parseDataOptions(args, {"--program-folder", "--data-folder", "--language"});
     if (o.help) {
         out << kImportDefaultsUsage;
@@ -607,7 +644,9 @@ int runImportDefaults(const std::vector<std::string>& args, const fs::path& exec
     std::error_code ec;
     if (!fs::is_directory(*o.programFolder / "rdx", ec))
         throw UsageError{"no default data in the program folder " + o.programFolder->string()};
-    MessageLog log(err, messageLanguageFolder(o, executable));
+    CommandStart run(*o.programFolder, err);
+    run.start(textsOnly(o.language, o.dataFolder));
+    MessageLog& log = run.log;
     std::string error;
     const bool done = storage::importDefaultData(*o.programFolder, *o.dataFolder, log, &error);
     if (!done) {
@@ -645,7 +684,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "calc") return runCalc(rest, executable, out, err);
         if (command == "materials") return runMaterials(rest, executable, out, err);
         if (command == "families") return runFamilies(rest, executable, out, err);
-        if (command == "import-defaults") return runImportDefaults(rest, executable, out, err);
+        if (command == "import-defaults") return runImportDefaults(rest, out, err);
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {
         err << "ponderix-cli: " << e.text << '\n';
