@@ -5,6 +5,7 @@
 // category into that folder, for looking at the layout.
 
 #include "app/forms/CalcPanel.h"
+#include "app/CalcView.h"
 #include "app/Workspace.h"
 #include "base/NumberText.h"
 #include "base/Platform.h"
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void cuboidGivesVolumeMassAndSurface();
     void typedEntriesSurviveAChangeOfCategory();
     void impossibleTubeClearsAndFocusesTheOffendingEntry();
+    void typingAfterAnImpossibleBodyReplacesTheZero();
+    void materialButtonIsEnabledWhereTheBodyTakesAMaterial();
     void alternativeEntryGreysOutAndLeavesTheTabOrder();
     void lengthSelectorsAreOneSettingAndRelabelTheEntries();
     void resultUnitRelabelsAndRecalculates();
@@ -220,6 +223,33 @@ void CalcPanelTest::impossibleTubeClearsAndFocusesTheOffendingEntry() {
     QCOMPARE(started->asker.numbers().size(), std::size_t{1});
     QCOMPARE(number(entry(2)->text()), 5.0);
     QVERIFY(number(box("sevText_MResult_0")->text()) > 0.0);
+}
+
+void CalcPanelTest::typingAfterAnImpossibleBodyReplacesTheZero() {
+    click("cmd_Trans_13");
+    focus(entry(1));
+    type(entry(0), "50");
+    type(entry(1), "60");
+    type(entry(3), "1000");
+    calculateAndWait();
+    QCOMPARE(started->asker.numbers(), std::vector<int>{105});
+    QTRY_VERIFY(entry(1)->field()->hasFocus());
+    QCOMPARE(line(entry(1))->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(entry(1)->field(), "40");
+    QCOMPARE(entry(1)->text(), QStringLiteral("40"));
+}
+
+void CalcPanelTest::materialButtonIsEnabledWhereTheBodyTakesAMaterial() {
+    QVERIFY(!find<QPushButton>("cmd_MatAuswahl")->isEnabled()); // no selection dialog yet
+    panel->setWindows({.materialSelection = true});
+    QVERIFY(find<QPushButton>("cmd_MatAuswahl")->isEnabled());
+    click("cmd_HAuswahl_4");
+    click("cmd_Extra_5");
+    QVERIFY(!find<QPushButton>("cmd_MatAuswahl")->isEnabled());
+    click("cmd_Extra_0");
+    QVERIFY(find<QPushButton>("cmd_MatAuswahl")->isEnabled());
+    click("cmd_HAuswahl_3");
+    QVERIFY(!find<QPushButton>("cmd_MatAuswahl")->isEnabled());
 }
 
 void CalcPanelTest::alternativeEntryGreysOutAndLeavesTheTabOrder() {

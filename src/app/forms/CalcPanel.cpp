@@ -146,6 +146,11 @@ void CalcPanel::setLoading(bool loading) {
     d_->view.setLoading(loading);
 }
 
+void CalcPanel::setWindows(const app::CalcViewWindows& windows) {
+    d_->view.setWindows(windows);
+    d_->apply();
+}
+
 const app::CalcViewState& CalcPanel::viewState() const {
     return d_->view.state();
 }

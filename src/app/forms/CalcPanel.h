@@ -14,6 +14,7 @@ class Asker;
 }
 namespace ponderix::app {
 struct CalcViewState;
+struct CalcViewWindows;
 class Workspace;
 } // namespace ponderix::app
 
@@ -46,6 +47,9 @@ public:
     void showResults();
     // The main window is loading: no calculation runs until loading ends.
     void setLoading(bool loading);
+
+    // The windows that exist to be opened from the view (their commands are disabled until then).
+    void setWindows(const app::CalcViewWindows& windows);
 
     // What the view shows, as the core computed it.
     const app::CalcViewState& viewState() const;

@@ -1,0 +1,292 @@
+// The calculation view's state and events, driven without any window: a started workspace, the texts a
+// user would type, and the state the window would copy.
+
+#include "app/CalcView.h"
+
+#include "app/Workspace.h"
+#include "base/NumberText.h"
+#include "base/Platform.h"
+#include "storage/FamilyFile.h"
+#include "support/ScriptedAsker.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ponderix;
+using app::CalcView;
+using app::FieldTexts;
+
+namespace {
+
+const std::filesystem::path kInstalled = std::filesystem::path(PONDERIX_SOURCE_DIR) / "data";
+
+struct Started {
+    test::TempDir home;
+    base::FixedPlatform platform;
+    test::ScriptedAsker asker;
+    std::unique_ptr<app::Workspace> ws;
+    std::unique_ptr<CalcView> view;
+
+    Started() {
+        platform.appData = home / "appdata";
+        platform.documents = home / "documents";
+        ws = std::make_unique<app::Workspace>(platform, kInstalled);
+        EXPECT_EQ(ws->start(asker), app::StartOutcome::Ready);
+        asker.clearMessages();
+        view = std::make_unique<CalcView>(*ws, asker);
+        view->resetCatalogue(shown());
+    }
+
+    const app::CalcViewState& state() const { return view->state(); }
+    // What the window's fields hold after it copied the state: the starting point of what a user types.
+    FieldTexts shown() const {
+        FieldTexts t;
+        for (std::size_t k = 0; k < t.entries.size(); ++k)
+            t.entries[k] = view->state().entries[k].text;
+        t.rho = view->state().rhoText;
+        t.quantity = view->state().quantityText;
+        t.price = view->state().priceText;
+        return t;
+    }
+    std::string text(app::TextTable table, int index) const { return ws->texts.text(table, index); }
+};
+
+FieldTexts cuboid(FieldTexts t) {
+    t.entries[0] = "100";
+    t.entries[1] = "50";
+    t.entries[2] = "1000";
+    t.rho = "7.85";
+    t.quantity = "3";
+    return t;
+}
+
+double number(const std::string& text) {
+    return base::readNumber(text);
+}
+
+} // namespace
+
+TEST(CalcView, CuboidOfTheWorkedExample) {
+    Started s;
+    s.view->calculate(cuboid(s.shown()));
+    const auto& st = s.state();
+    EXPECT_TRUE(s.ws->calc.calculated);
+    // volume in m³, mass in kg, surface in m², three decimals, "." whatever the locale
+    EXPECT_EQ(st.volume, (std::array<std::string, 2>{"0.005", "0.015"}));
+    EXPECT_EQ(st.mass, (std::array<std::string, 2>{"39.250", "117.750"}));
+    EXPECT_EQ(st.surface, (std::array<std::string, 2>{"0.310", "0.930"}));
+    EXPECT_EQ(st.volumeUnit, "m³");
+    EXPECT_EQ(st.massUnit, "kg");
+    ASSERT_EQ(st.rows.size(), s.ws->trans.type(0).results.size());
+    EXPECT_EQ(number(st.rows[0].value), 5000.0); // cross-section 100 × 50 mm
+    EXPECT_EQ(st.rows[0].unit, "mm²");
+    EXPECT_EQ(st.decimalsText, s.text(app::TextTable::txtDecimals, 2) + "3");
+    EXPECT_EQ(st.entries[0].text, "100");
+    EXPECT_FALSE(st.entries[3].visible); // the cuboid has three entries
+    EXPECT_TRUE(st.calculateEnabled);
+    EXPECT_TRUE(s.asker.messages().empty());
+
+    s.ws->calc.decimals = 7;
+    s.view->showResults(s.shown());
+    EXPECT_EQ(s.state().mass[0], "39.25");
+    EXPECT_EQ(s.state().decimalsText,
+              s.text(app::TextTable::txtDecimals, 2) + s.text(app::TextTable::txtDecimals, 3));
+}
+
+// Switching a panel does not calculate, but what was typed is kept: the window copies the state back
+// onto its fields after every event.
+TEST(CalcView, TypedTextsSurviveEventsThatDoNotCalculate) {
+    Started s;
+    s.view->showPanel(app::ResultsPanel::Price, cuboid(s.shown()));
+    EXPECT_EQ(s.state().panel, app::ResultsPanel::Price);
+    EXPECT_EQ(s.state().mass[0], "0.000"); // not calculated
+    EXPECT_EQ(s.state().entries[1].text, "50");
+    EXPECT_EQ(s.state().rhoText, "7.85");
+    EXPECT_EQ(s.state().quantityText, "3");
+    s.view->selectCategory(base::kSolid, s.shown());
+    s.view->selectCategory(base::kPrismatic, s.shown());
+    EXPECT_EQ(s.state().entries[2].text, "1000");
+    EXPECT_EQ(s.state().mass[0], "39.250"); // selecting the category calculated the cuboid again
+}
+
+TEST(CalcView, ImpossibleGeometryIsToldAndTheEntryTakesTheFocus) {
+    Started s;
+    s.view->selectType(13, s.shown()); // tube: D, d or s, L
+    s.view->calculate(cuboid(s.shown()));
+    const auto before = s.state().volume;
+    s.view->entryFocused(1, s.shown()); // the inner diameter is the typed member of the pair
+    EXPECT_EQ(s.ws->calc.currentAltChoice(), 1);
+    EXPECT_FALSE(s.state().entries[2].active);
+    EXPECT_EQ(s.state().entries[2].text, "0");
+    FieldTexts t = s.shown();
+    t.entries[0] = "50";
+    t.entries[1] = "50";
+    t.entries[3] = "1000";
+    s.view->calculate(t);
+    EXPECT_EQ(s.asker.numbers(), std::vector<int>{105});
+    EXPECT_EQ(s.state().focusEntry, std::optional<int>(1));
+    EXPECT_EQ(s.state().entries[1].text, "0");
+    EXPECT_EQ(s.state().volume, before); // the results keep what they showed
+    EXPECT_FALSE(s.ws->calc.calculated);
+    // the focus request is for that event only
+    s.view->entryFocused(1, s.shown());
+    EXPECT_FALSE(s.state().focusEntry);
+    // corrected, the tube calculates and its wall appears in the greyed entry
+    t = s.shown();
+    t.entries[1] = "40";
+    s.view->calculate(t);
+    EXPECT_EQ(s.asker.numbers().size(), 1u);
+    EXPECT_EQ(number(s.state().entries[2].text), 5.0);
+    // focusing the wall makes it the typed one
+    s.view->entryFocused(2, s.shown());
+    EXPECT_EQ(s.ws->calc.currentAltChoice(), 2);
+    EXPECT_TRUE(s.state().entries[2].active);
+    EXPECT_FALSE(s.state().entries[1].active);
+    EXPECT_EQ(s.state().entries[1].text, "0");
+}
+
+// Leaving an entry recalculates profiles and sheets; every other body waits for the calculate button.
+TEST(CalcView, LeavingAnEntryRecalculatesWhereTheCategorySaysSo) {
+    for (int category = 0; category < base::kCategoryCount; ++category) {
+        Started s;
+        s.view->selectCategory(category, s.shown());
+        s.ws->calc.calculated = true;
+        const int entry = s.state().entries[7].visible ? 7 : 0;
+        s.view->entryLeft(entry, s.shown());
+        EXPECT_EQ(s.ws->calc.calculated, !base::traitsOf(category).recalculatesOnLeave) << category;
+    }
+}
+
+TEST(CalcView, MaterialButtonFollowsTheBodyOnceItsDialogExists) {
+    Started s;
+    EXPECT_FALSE(s.state().materialButtonEnabled); // no selection dialog: never enabled
+    s.view->setWindows({.materialSelection = true});
+    EXPECT_TRUE(s.state().materialButtonEnabled);
+    s.view->selectCategory(base::kExtra, s.shown());
+    s.view->selectType(5, s.shown()); // given by its mass: no material
+    EXPECT_FALSE(s.state().materialButtonEnabled);
+    EXPECT_FALSE(s.state().materialsEnabled);
+    EXPECT_FALSE(s.state().rhoEnabled);
+    s.view->selectType(4, s.shown());
+    EXPECT_TRUE(s.state().materialButtonEnabled);
+    s.view->selectCategory(base::kStandardProfiles, s.shown()); // the family's materials instead
+    EXPECT_FALSE(s.state().materialButtonEnabled);
+}
+
+TEST(CalcView, APriceUnitTheBodyDoesNotOfferShowsADashAndCountsPerKilogram) {
+    Started s;
+    s.view->selectCategory(base::kExtra, s.shown());
+    s.view->selectType(1, s.shown());
+    // a price per metre stored for the body given by its volume, which has no length
+    s.ws->calc.typePriceUnit[base::kExtra][0] = 3;
+    s.view->selectType(0, s.shown());
+    EXPECT_EQ(s.state().priceUnitText, s.text(app::TextTable::txtMainField, 37));
+    EXPECT_EQ(s.state().priceUnits.current, -1);
+    FieldTexts t = s.shown();
+    t.entries[0] = "0.001"; // m³
+    t.rho = "7.85";
+    t.price = "2";
+    s.view->calculate(t);
+    EXPECT_EQ(s.state().priceText, "2.00");
+    EXPECT_EQ(s.state().price[0], "15.70"); // 7.85 kg at 2.00 per kilogram
+    EXPECT_EQ(s.state().rhoUnit, s.text(app::TextTable::txtMainField, 36));
+}
+
+TEST(CalcView, TableCategoriesShowTheirFamiliesSizesAndMaterials) {
+    Started s;
+    s.view->selectCategory(base::kStandardProfiles, s.shown());
+    const auto& families = s.ws->data.families(base::kStandardProfiles);
+    const auto& st = s.state();
+    ASSERT_EQ(st.typeButtons[base::kStandardProfiles].size(), families.size());
+    EXPECT_EQ(st.typeButtons[base::kStandardProfiles][0].text, families[0].shortDesignation);
+    EXPECT_EQ(st.typeButtons[base::kStandardProfiles][0].toolTip, families[0].designation);
+    EXPECT_EQ(st.typeCaption, families[0].designation);
+    EXPECT_TRUE(st.noDrawing);
+    EXPECT_TRUE(st.sizeListShown);
+    ASSERT_FALSE(st.sizes.items.empty());
+    EXPECT_EQ(st.sizes.items[0].cells[0], std::string(families[0].sizes[0][0]));
+    EXPECT_EQ(st.sizes.current, 0);
+    ASSERT_EQ(st.materials.items.size(), families[0].materials.size());
+    EXPECT_EQ(number(st.rhoText), number(families[0].materials[0][storage::MaterialRecord::kRho]));
+    EXPECT_TRUE(st.entries[7].visible);
+    EXPECT_TRUE(st.entries[8].visible);
+    EXPECT_FALSE(st.entries[0].visible);
+    EXPECT_TRUE(st.selectors[static_cast<std::size_t>(units::UnitSelector::LInput2)].shown);
+    EXPECT_FALSE(st.selectors[static_cast<std::size_t>(units::UnitSelector::LInput)].shown);
+    // not computed yet: no calculate button, no results; the write-back buttons shown but not usable
+    EXPECT_FALSE(st.calculateEnabled);
+    EXPECT_TRUE(st.volume[0].empty());
+    EXPECT_TRUE(st.rows.empty());
+    EXPECT_TRUE(st.priceButtonShown);
+    EXPECT_FALSE(st.priceButtonEnabled);
+    // the pair of length and mass
+    s.view->entryFocused(8, s.shown());
+    EXPECT_FALSE(s.state().entries[7].active);
+    EXPECT_EQ(s.state().entries[7].text, "0");
+    // another material of the family: its density and its sizes
+    if (families[0].materials.size() > 1) {
+        s.view->materialChosen(1, s.shown());
+        EXPECT_EQ(s.state().materials.current, 1);
+        EXPECT_EQ(number(s.state().rhoText), number(families[0].materials[1][storage::MaterialRecord::kRho]));
+    }
+}
+
+TEST(CalcView, FavouriteChoiceMovesToTheFrontAndGivesItsDensity) {
+    Started s;
+    const auto slots = s.ws->favourites.slotList();
+    ASSERT_EQ(s.state().materials.items.size(), 5u);
+    s.view->materialChosen(3, cuboid(s.shown()));
+    EXPECT_EQ(s.state().materials.items[0].cells[0], slots[3][storage::MaterialRecord::kBez1]);
+    EXPECT_EQ(s.state().materials.current, 0);
+    EXPECT_EQ(number(s.state().rhoText), number(slots[3][storage::MaterialRecord::kRho]));
+    EXPECT_EQ(number(s.state().mass[0]), number(slots[3][storage::MaterialRecord::kRho]) * 5.0);
+}
+
+TEST(CalcView, UserCategoryWithoutFamiliesShowsTheWizardTipWhenTheDataIsWritable) {
+    Started s;
+    s.ws->data.families(base::kCustomParts).clear();
+    s.view->rebuildFamilyButtons(s.shown());
+    s.view->selectCategory(base::kCustomParts, s.shown());
+    EXPECT_TRUE(s.state().tipShown);
+    EXPECT_FALSE(s.state().calculateEnabled);
+    for (const auto& button : s.state().typeButtons[base::kCustomParts])
+        EXPECT_FALSE(button.visible);
+    const auto& sheets = s.state().typeButtons[base::kCustomSheets];
+    ASSERT_EQ(sheets.size(), 40u);
+    EXPECT_EQ(sheets[0].text, "01");
+    EXPECT_TRUE(sheets[0].visible);
+    EXPECT_EQ(sheets[s.ws->data.families(base::kCustomSheets).size()].visible, false);
+    s.view->selectCategory(base::kPrismatic, s.shown());
+    EXPECT_FALSE(s.state().tipShown);
+    s.ws->settings.mode_db = 1;
+    s.view->selectCategory(base::kCustomParts, s.shown());
+    EXPECT_FALSE(s.state().tipShown);
+}
+
+TEST(CalcView, ExtraBodiesHaveNoSurface) {
+    Started s;
+    s.view->showSurfaceView(true, s.shown());
+    s.view->setSurfaceChecked(true, s.shown());
+    EXPECT_TRUE(s.state().surfaceView);
+    EXPECT_TRUE(s.state().surfaceMarkShown);
+    s.view->selectCategory(base::kExtra, s.shown());
+    EXPECT_FALSE(s.state().surfaceSwitchShown);
+    EXPECT_FALSE(s.state().surfaceView);
+    EXPECT_FALSE(s.state().surfaceChecked);
+    s.view->selectCategory(base::kPrismatic, s.shown());
+    EXPECT_TRUE(s.state().surfaceSwitchShown);
+    EXPECT_FALSE(s.state().surfaceChecked); // taken out of the total, it stays out
+}
+
+TEST(CalcView, NothingIsCalculatedWhileLoading) {
+    Started s;
+    s.ws->calc.calculated = false;
+    s.view->setLoading(true);
+    s.view->calculate(cuboid(s.shown()));
+    EXPECT_FALSE(s.ws->calc.calculated);
+    s.view->setLoading(false);
+    s.view->calculate(s.shown());
+    EXPECT_EQ(s.state().mass[0], "39.250");
+}
