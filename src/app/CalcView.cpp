@@ -5,8 +5,6 @@
 #include "base/NumberText.h"
 #include "engine/DrawingFile.h"
 #include "engine/SizeList.h"
-#include "engine/mdl_KTR_CalcSolid.h"
-#include "engine/mdl_KTR_CalcTrans.h"
 #include "prices/PriceUnits.h"
 #include "storage/FamilyFile.h"
 #include "storage/MaterialFile.h"
@@ -29,19 +27,6 @@ std::filesystem::path classIcon(const std::filesystem::path& gfx, const storage:
     const int cls = static_cast<int>(base::readNumber(record[storage::MaterialRecord::kIcoId]));
     if (cls < 1 || cls > 7) return {};
     return gfx / "icons" / ("class_" + std::to_string(cls) + ".svg");
-}
-
-int typeButtonCount(int category) {
-    switch (category) {
-    case base::kPrismatic:
-        return mdl_KTR_CalcTrans::kModeCount;
-    case base::kSolid:
-        return mdl_KTR_CalcSolid::kModeCount;
-    case base::kExtra:
-        return engine::kExtraTypeCount;
-    default:
-        return base::traitsOf(category).familyCapacity;
-    }
 }
 
 } // namespace
@@ -362,7 +347,7 @@ void CalcView::fillTypeButtons() {
         buttons.clear();
         if (traits.formula) {
             const engine::BodyDescription* description = descriptions.of(category);
-            for (int t = 0; t < typeButtonCount(category); ++t)
+            for (int t = 0; t < engine::formulaTypeCount(category); ++t)
                 buttons.push_back({{},
                                    description ? description->type(t).typeName : std::string(),
                                    gfx / "buttons" / (twoDigits(category) + "_" + twoDigits(t) + ".svg"),
@@ -380,7 +365,7 @@ void CalcView::fillTypeButtons() {
         }
         // user-defined families: numbered buttons with the default picture, or the family's own picture
         // alone; the buttons beyond the number of families are hidden
-        for (int i = 0; i < typeButtonCount(category); ++i) {
+        for (int i = 0; i < traits.familyCapacity; ++i) {
             TypeButtonView button{twoDigits(i + 1), {}, gfx / "icons" / "user.svg", false};
             if (i < static_cast<int>(families.size())) {
                 const auto& f = families[static_cast<std::size_t>(i)];

@@ -9,8 +9,6 @@
 #include "cli/Json.h"
 #include "engine/BodyDescription.h"
 #include "engine/CalcDriver.h"
-#include "engine/mdl_KTR_CalcSolid.h"
-#include "engine/mdl_KTR_CalcTrans.h"
 #include "materials/MaterialSearch.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
@@ -270,20 +268,6 @@ CalcOptions parseCalc(const std::vector<std::string>& args) {
     return o;
 }
 
-// The formula categories with their number of types (the type buttons of each).
-int typeCountOf(int category) {
-    switch (category) {
-    case base::kPrismatic:
-        return mdl_KTR_CalcTrans::kModeCount;
-    case base::kSolid:
-        return mdl_KTR_CalcSolid::kModeCount;
-    case base::kExtra:
-        return engine::kExtraTypeCount;
-    default:
-        return 0;
-    }
-}
-
 void selectRow(units::UnitSelection& selection, UnitSelector selector, const units::UnitTable& table,
                std::optional<int> row, const char* option) {
     if (!row) return;
@@ -303,7 +287,7 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
     if (!o.category) throw UsageError{"--category is required"};
     if (!o.type) throw UsageError{"--type is required"};
     const int category = *o.category;
-    const int typeCount = typeCountOf(category);
+    const int typeCount = engine::formulaTypeCount(category);
     if (typeCount == 0)
         throw UsageError{
             "category " + std::to_string(category) +

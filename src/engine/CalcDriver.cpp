@@ -181,6 +181,19 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     return outcome;
 }
 
+int formulaTypeCount(int category) {
+    switch (category) {
+    case base::kPrismatic:
+        return mdl_KTR_CalcTrans::kModeCount;
+    case base::kSolid:
+        return mdl_KTR_CalcSolid::kModeCount;
+    case base::kExtra:
+        return kExtraTypeCount;
+    default:
+        return 0;
+    }
+}
+
 base::Message impossibleGeometryMessage() {
     return base::Message(105, base::MessageIcon::Error).line(1).lineBreak().line(2);
 }

@@ -50,6 +50,10 @@ EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& descript
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
                   std::string_view quantityText);
 
+// The number of types of a formula category (its type buttons): 31 prismatic bodies, 24 solid bodies,
+// 6 extra bodies; 0 for a category whose bodies come from the family tables.
+int formulaTypeCount(int category);
+
 // Message 105: the dimensions contradict each other (its two lines joined by a line break, error icon).
 base::Message impossibleGeometryMessage();
 
