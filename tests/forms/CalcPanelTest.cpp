@@ -45,13 +45,7 @@ struct Started {
         platform.appData = folder / "appdata";
         platform.documents = folder / "documents";
         ws = std::make_unique<app::Workspace>(platform, program);
-        ws->prepareFolders();
-        ws->readSettings();
-        ws->readLanguageTexts();
-        ws->importDefaultData(asker);
-        ws->readMaterials(asker);
-        ws->loadLanguageTables(asker);
-        ws->readFamilies(asker);
+        if (ws->start(asker) != app::StartOutcome::Ready) qFatal("the workspace did not start");
         asker.clearMessages();
     }
 };
