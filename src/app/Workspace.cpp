@@ -36,6 +36,8 @@ StartOutcome Workspace::start(base::Asker& asker, const StartOptions& options, S
     if (!readLanguageTexts(options.language)) {
         asker.ask(missingLanguageFileMessage());
         if (options.requireLanguageTexts) return StartOutcome::NoLanguageTexts;
+    } else if (window) {
+        window->applyLanguage(language_);
     }
     // 10, 11: the large-font notice and the colours of the window
     if (window && largeFontNoticeDue(window->dotsPerInch()) &&

@@ -37,6 +37,9 @@ namespace ponderix::app {
 class StartUpWindow {
 public:
     virtual ~StartUpWindow() = default;
+    // The language of this run (its folder code, "ger"), as soon as its texts are read: the texts the
+    // window's toolkit writes itself (standard buttons, dialogs) follow it from the first message on.
+    virtual void applyLanguage(const std::string& code) = 0;
     // The screen's dots per inch: anything but 96 brings the large-font notice (message 101).
     virtual double dotsPerInch() const = 0;
     // The colour scheme of the input areas ("imc_bgcol:,"), right after the language texts.

@@ -139,6 +139,18 @@ std::optional<char> acceptEntryKey(std::string_view current, char key, bool allo
     return std::nullopt;
 }
 
+std::string filterEntryInsertion(std::string_view current, std::string_view inserted, bool allowMinus) {
+    std::string kept(current);
+    std::string accepted;
+    for (char c : inserted) {
+        if (const auto k = acceptEntryKey(kept, c, allowMinus)) {
+            accepted += *k;
+            kept += *k;
+        }
+    }
+    return accepted;
+}
+
 std::string normaliseEntryText(std::string_view text) {
     return formatNumber(readNumber(text));
 }

@@ -43,6 +43,13 @@ std::string formatRoundTrip(double value);
 // insertion) already holds one.
 std::optional<char> acceptEntryKey(std::string_view current, char key, bool allowMinus = false);
 
+// Text that enters a numeric entry box at once (pasted, dropped, committed by an input method): what
+// typing it key by key would have entered, each character judged by acceptEntryKey against `current`
+// and the characters accepted before it. "12,5" gives "12.5", "-100" gives "100" (or "-100" where
+// `allowMinus`), "1 234,5 mm" gives "1234.5"; a "." after the first is dropped.
+std::string filterEntryInsertion(std::string_view current, std::string_view inserted,
+                                 bool allowMinus = false);
+
 // Normalises an entry text the way leaving an entry box does: the number it reads as, written by
 // formatNumber.
 std::string normaliseEntryText(std::string_view text);

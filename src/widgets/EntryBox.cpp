@@ -10,8 +10,58 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace ponderix::widgets {
+
+// Every change of a numeric box's text passes here before it shows (typing, pasting, dropping, input
+// methods, undo). The change is found by comparing with the text before it: the inserted part is kept
+// as far as typing it would have been, the rest of the text stays as it was. A change whose inserted
+// text is refused completely is undone, as a refused key leaves the box unchanged.
+class EntryBox::InsertionFilter : public QValidator {
+public:
+    InsertionFilter(const EntryBox* box, QLineEdit* line) : QValidator(line), box_(box) {
+        connect(line, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+    }
+
+    // Set while the program writes the text: that text is taken as it is.
+    bool programText = false;
+
+    State validate(QString& input, int& pos) const override {
+        if (programText || input == before_) return Acceptable;
+        const qsizetype oldSize = before_.size();
+        const qsizetype newSize = input.size();
+        // The text after the cursor is unchanged after an insertion; otherwise the common end.
+        qsizetype suffix = newSize - pos;
+        if (suffix < 0 || suffix > oldSize || !before_.endsWith(QStringView(input).mid(pos))) {
+            suffix = 0;
+            while (suffix < oldSize && suffix < newSize &&
+                   before_.at(oldSize - 1 - suffix) == input.at(newSize - 1 - suffix))
+                ++suffix;
+        }
+        qsizetype prefix = 0;
+        while (prefix < oldSize - suffix && prefix < newSize - suffix &&
+               before_.at(prefix) == input.at(prefix))
+            ++prefix;
+        const QString inserted = input.mid(prefix, newSize - suffix - prefix);
+        if (inserted.isEmpty()) return Acceptable; // only removed
+        const QString head = before_.left(prefix);
+        const QString tail = before_.right(suffix);
+        const std::string kept = base::filterEntryInsertion((head + tail).toStdString(),
+                                                            inserted.toStdString(), box_->allowMinus_);
+        if (kept.empty()) return Invalid;
+        const QString accepted = QString::fromStdString(kept);
+        if (accepted != inserted) {
+            input = head + accepted + tail;
+            pos = static_cast<int>(head.size() + accepted.size());
+        }
+        return Acceptable;
+    }
+
+private:
+    const EntryBox* box_;
+    QString before_;
+};
 
 EntryBox::EntryBox(Kind kind, QWidget* parent) : QFrame(parent), kind_(kind) {
     auto* outer = new QVBoxLayout(this);
@@ -35,7 +85,12 @@ EntryBox::EntryBox(Kind kind, QWidget* parent) : QFrame(parent), kind_(kind) {
             line_->setFocusPolicy(Qt::NoFocus);
             line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        if (kind_ == Kind::Numeric) line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (kind_ == Kind::Numeric) {
+            line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            filter_ = new InsertionFilter(this, line_);
+            line_->setValidator(filter_);
+            connect(line_, &QLineEdit::returnPressed, this, [this] { emit enterPressed(); });
+        }
         row->addWidget(line_, 1);
         connect(line_, &QLineEdit::textEdited, this, [this] { emit edited(); });
         break;
@@ -79,7 +134,19 @@ QString EntryBox::unitText() const {
 }
 
 void EntryBox::setText(const QString& text) {
-    if (line_) line_->setText(text);
+    if (!line_) return;
+    setFieldText(text);
+    if (kind_ == Kind::Display) {
+        // A value too long for the field shows its leading digits; the whole value is the tool tip.
+        line_->setCursorPosition(0);
+        line_->setToolTip(text);
+    }
+}
+
+void EntryBox::setFieldText(const QString& text) {
+    if (filter_) filter_->programText = true;
+    line_->setText(text);
+    if (filter_) filter_->programText = false;
 }
 
 QString EntryBox::text() const {
@@ -156,13 +223,16 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::FocusOut) {
             if (kind_ == Kind::Numeric && line_) {
                 const std::string normalised = base::normaliseEntryText(line_->text().toStdString());
-                line_->setText(QString::fromStdString(normalised));
+                setFieldText(QString::fromStdString(normalised));
             }
             emit left();
         } else if (event->type() == QEvent::KeyPress && kind_ == Kind::Numeric && line_) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString typed = key->text();
-            if (typed.size() == 1 && typed.at(0).isPrint()) {
+            // Keys with Ctrl, Alt or Meta are commands (Ctrl+V pastes), not characters.
+            const bool command =
+                key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (!command && typed.size() == 1 && typed.at(0).isPrint()) {
                 // The text that stays beside the insertion decides whether a "." is still allowed.
                 QString remaining = line_->text();
                 if (line_->hasSelectedText())

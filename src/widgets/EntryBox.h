@@ -1,8 +1,13 @@
 #pragma once
 // The entry box of the program's windows: a caption above a value field with a unit label beside it.
 // Kinds: numeric entry (digits and one "."; "," typed becomes "."; optionally "-"), text entry, drop-down
-// list (with icons and an item value per row) and check box. The window layer builds every entry,
-// result field and unit selector from it.
+// list (with icons and an item value per row), check box and display (a read-only result field). The
+// window layer builds every entry, result field and unit selector from it.
+//
+// A numeric entry applies the typing rule of base::acceptEntryKey to every text the user brings in:
+// typed keys, text pasted by key or context menu, dropped text and text composed by an input method
+// (base::filterEntryInsertion). Texts the program writes with setText are taken as they are. A display
+// field whose text is too long for it shows the beginning, and the whole text as its tool tip.
 
 #include <QFrame>
 #include <QString>
@@ -52,6 +57,7 @@ public:
     QWidget* field() const;
 
 signals:
+    void enterPressed();           // numeric boxes: Return or Enter pressed in the value field
     void focused();                // the value field got the focus
     void left();                   // the value field lost the focus (numeric boxes: text normalised first)
     void edited();                 // the user changed the text
@@ -62,6 +68,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class InsertionFilter;
+    void setFieldText(const QString& text);
+
     Kind kind_;
     bool allowMinus_ = false;
     QLabel* caption_ = nullptr;
@@ -69,6 +78,7 @@ private:
     QLineEdit* line_ = nullptr;
     QComboBox* combo_ = nullptr;
     QCheckBox* check_ = nullptr;
+    InsertionFilter* filter_ = nullptr; // numeric boxes
 };
 
 } // namespace ponderix::widgets

@@ -29,6 +29,8 @@ void startUp(app::Workspace& ws, base::Asker& asker) {
 struct RecordingWindow : app::StartUpWindow {
     double dpi = 96.0;
     std::vector<std::string> steps;
+    std::vector<std::string> languages; // the language step, apart from the others
+    void applyLanguage(const std::string& code) override { languages.push_back(code); }
     double dotsPerInch() const override { return dpi; }
     void applyColourScheme(int scheme) override { steps.push_back("colours " + std::to_string(scheme)); }
     void applyWindowSize() override { steps.push_back("size"); }
@@ -139,6 +141,22 @@ TEST(Workspace, LargeFontsAreAnnouncedAndCancelEndsTheStart) {
     EXPECT_TRUE(window.steps.empty());
     EXPECT_FALSE(app::Workspace::largeFontNoticeDue(96.0));
     EXPECT_FALSE(app::Workspace::largeFontNoticeDue(96.4));
+}
+
+// The window learns the language of the run before the first message with standard buttons can show:
+// the large-font notice, even when it is cancelled, and the language the start fell back to.
+TEST(Workspace, TheWindowLearnsTheLanguageBeforeTheLargeFontNotice) {
+    test::TempDir home;
+    const auto platform = platformIn(home);
+    RecordingWindow window;
+    window.dpi = 144.0;
+    test::ScriptedAsker asker({base::MessageAnswer::Cancel});
+    app::Workspace ws(platform, kInstalled);
+    app::StartOptions options;
+    options.language = "xyz"; // not installed
+    EXPECT_EQ(ws.start(asker, options, &window), app::StartOutcome::Cancelled);
+    EXPECT_EQ(window.languages, std::vector<std::string>{"ger"});
+    EXPECT_EQ(asker.numbers(), std::vector<int>{101});
 }
 
 TEST(Workspace, WithoutAnyLanguageFileTheStartEndsWithMessage109) {

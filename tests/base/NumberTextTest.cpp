@@ -114,6 +114,33 @@ TEST(NumberText, EntryKeys) {
     EXPECT_EQ(base::acceptEntryKey("12", '7'), '7');
 }
 
+// Pasted, dropped or composed text obeys the rules of typing the same characters one by one.
+TEST(NumberText, InsertedTextObeysTheTypingRules) {
+    struct Case {
+        const char* current; // the text that stays beside the insertion
+        const char* inserted;
+        bool allowMinus;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "12,5", false, "12.5"},
+        {"", "-100", false, "100"},
+        {"", "-100", true, "-100"},
+        {"", "-7e300abc", false, "7300"},
+        {"", "1 234,56 mm", false, "1234.56"},
+        {"", "1.2.3", false, "1.23"},
+        {"1.5", ".25", false, "25"},     // the box holds a point already
+        {"15", ",25", false, ".25"},     // 15 → 15.25 when pasted at the end
+        {"", "12\xc2\xbd", false, "12"}, // a character beyond ASCII ("½" in UTF-8) is no digit
+        {"", "\t3\r\n", false, "3"},
+        {"7", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(base::filterEntryInsertion(c.current, c.inserted, c.allowMinus), c.expected)
+            << c.current << " + " << c.inserted;
+    }
+}
+
 TEST(NumberText, RoundTripTextReadsBackExactly) {
     for (double value : {0.1, 1.0 / 3.0, 4.9087385212340517e-06, 39250.0, 1e-300}) {
         EXPECT_EQ(base::readNumber(base::formatRoundTrip(value)), value);

@@ -6,22 +6,66 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "base/Platform.h"
 #include "support/ScriptedAsker.h"
+#include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+#include <set>
 
 using namespace ponderix;
 
 namespace {
 
 const std::filesystem::path kProgramFolder = std::filesystem::path(PONDERIX_BINARY_DIR) / "data";
+
+// A fresh user folder with the platform facts and the message script of a start.
+struct Home {
+    QTemporaryDir folder;
+    base::FixedPlatform platform;
+    test::ScriptedAsker asker;
+    Home() {
+        platform.appData = folder.path().toStdString();
+        platform.documents = folder.path().toStdString();
+    }
+};
+
+// The home after a first start, with the settings that start wrote changed by `change`.
+void firstStart(Home& home, const std::function<void(app::Settings&)>& change) {
+    forms::frm_KTR_Main first(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(first.prepare({}));
+    change(first.workspace().settings);
+    first.close();
+}
+
+// Shows the window and gives it the keyboard.
+bool showActive(forms::frm_KTR_Main& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The access key of a menu caption ("Stückliste ö&ffnen" → 'F'), or 0 when it has none.
+QChar accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&')) continue;
+        if (caption.at(i + 1) != QLatin1Char('&')) return caption.at(i + 1).toUpper();
+        ++i; // "&&" is a shown "&"
+    }
+    return {};
+}
 
 } // namespace
 
@@ -33,21 +77,24 @@ private Q_SLOTS:
     void viewsSwitchAndTheEditMenuFollows();
     void fileKeysDoNothingWhileTheirEntriesAreDisabled();
     void secondInstanceHandsOverItsCommandLine();
+    void storedSizeStaysTheSameFromStartToStart();
+    void maximisedStartKeepsTheNormalSize();
+    void handOverComesBackMaximisedOrNormal();
+    void windowKeysComeBeforeTheFocusedEntry();
+    void enterCalculates();
+    void menusHaveAccessKeysInBothLanguages();
+    void qtTextsFollowTheLanguage();
     void screenshotsOfEveryCategory();
 };
 
 void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
-    QTemporaryDir home;
-    base::FixedPlatform platform;
-    platform.appData = home.path().toStdString();
-    platform.documents = home.path().toStdString();
-    test::ScriptedAsker asker;
-    forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.afterShow();
     QCOMPARE(window.workspace().settings.runs, 1);
     QVERIFY(std::filesystem::exists(window.workspace().dataFolder() / "material.rdb"));
-    QCOMPARE(asker.numbers(), std::vector<int>{137});
+    QCOMPARE(home.asker.numbers(), std::vector<int>{137});
     QCOMPARE(window.windowTitle(), QStringLiteral("Ponderix professional"));
     // menus and tool tips from the language texts
     QCOMPARE(window.menus()->entry("mnuFileExit")->text().isEmpty(), false);
@@ -60,19 +107,16 @@ void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
     QCOMPARE(window.minimumHeight(), window.twips(9930));
     window.close();
     // the second start counts on and does not welcome again
-    forms::frm_KTR_Main again(platform, kProgramFolder, &asker);
+    forms::frm_KTR_Main again(home.platform, kProgramFolder, &home.asker);
     QVERIFY(again.prepare({}));
     again.afterShow();
     QCOMPARE(again.workspace().settings.runs, 2);
-    QCOMPARE(asker.numbers(), std::vector<int>{137});
+    QCOMPARE(home.asker.numbers(), std::vector<int>{137});
 }
 
 void MainWindowTest::decimalsButtonsFollowTheDecimals() {
-    QTemporaryDir home;
-    base::FixedPlatform platform;
-    platform.appData = home.path().toStdString();
-    test::ScriptedAsker asker;
-    forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QAction* plus = window.calcBar()->button("btnDecPlus");
     QAction* minus = window.calcBar()->button("btnDecMinus");
@@ -96,11 +140,8 @@ void MainWindowTest::decimalsButtonsFollowTheDecimals() {
 }
 
 void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
-    QTemporaryDir home;
-    base::FixedPlatform platform;
-    platform.appData = home.path().toStdString();
-    test::ScriptedAsker asker;
-    forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(!window.partsListViewShown());
@@ -116,11 +157,8 @@ void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
 }
 
 void MainWindowTest::fileKeysDoNothingWhileTheirEntriesAreDisabled() {
-    QTemporaryDir home;
-    base::FixedPlatform platform;
-    platform.appData = home.path().toStdString();
-    test::ScriptedAsker asker;
-    forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -156,22 +194,221 @@ void MainWindowTest::secondInstanceHandsOverItsCommandLine() {
     QVERIFY(fresh.listen());
 }
 
+// The settings keep the outer size (frame included); the offscreen platform frames its windows, so a
+// start that applied the stored size as the inner size would grow by the frame at every start.
+void MainWindowTest::storedSizeStaysTheSameFromStartToStart() {
+    Home home;
+    firstStart(home, [](app::Settings& s) {
+        s.mainwidth = 13000;
+        s.mainheight = 10100;
+    });
+    // One start: the window shows with the stored outer size and records its size when it closes.
+    auto startAndClose = [&](base::TwipsSize& recorded) {
+        forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+        QVERIFY(window.prepare({}));
+        const QSize stored(window.twips(window.workspace().settings.mainwidth),
+                           window.twips(window.workspace().settings.mainheight));
+        QVERIFY(showActive(window));
+        QVERIFY2(window.frameGeometry() != window.geometry(), "the platform draws no frame");
+        QTRY_COMPARE(window.frameGeometry().size(), stored);
+        window.close();
+        recorded = {window.workspace().settings.mainwidth, window.workspace().settings.mainheight};
+    };
+    base::TwipsSize second, third, fourth;
+    startAndClose(second);
+    QVERIFY(std::abs(second.width - 13000) <= 15 && std::abs(second.height - 10100) <= 15); // one pixel
+    startAndClose(third);
+    QCOMPARE(third.width, second.width);
+    QCOMPARE(third.height, second.height);
+    startAndClose(fourth);
+    QCOMPARE(fourth.width, second.width);
+}
+
+void MainWindowTest::maximisedStartKeepsTheNormalSize() {
+    Home home;
+    firstStart(home, [](app::Settings& s) {
+        s.mainmax = true;
+        s.mainwidth = 13005;
+        s.mainheight = 10110;
+    });
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({}));
+    QVERIFY(showActive(window));
+    QTRY_VERIFY(window.isMaximized());
+    QTest::qWait(50);
+    const app::Settings& settings = window.workspace().settings;
+    QVERIFY(settings.mainmax);
+    QCOMPARE(settings.mainwidth, 13005);
+    QCOMPARE(settings.mainheight, 10110);
+    // back to normal: the stored outer size
+    window.showNormal();
+    QTRY_COMPARE(window.frameGeometry().size(), QSize(window.twips(13005), window.twips(10110)));
+    QTRY_VERIFY(!settings.mainmax);
+    QCOMPARE(settings.mainwidth, 13005);
+}
+
+void MainWindowTest::handOverComesBackMaximisedOrNormal() {
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({}));
+    QVERIFY(showActive(window));
+    window.showMaximized();
+    QTRY_VERIFY(window.workspace().settings.mainmax);
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    window.handOver({});
+    QVERIFY(window.isMaximized());
+    QVERIFY(!window.isMinimized());
+    window.showNormal();
+    QTRY_VERIFY(!window.workspace().settings.mainmax);
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    window.handOver({});
+    QVERIFY(!window.isMaximized());
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+}
+
+// Ctrl+C/N/O/P/S/U act only through their menu entries, never through the focused control (Ctrl+U
+// clears a line edit); Ctrl+C over a selection copies the selection.
+void MainWindowTest::windowKeysComeBeforeTheFocusedEntry() {
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({}));
+    QVERIFY(showActive(window));
+    auto* entry = window.findChild<widgets::EntryBox*>("sevText_dInput_0");
+    QVERIFY(entry);
+    auto* line = qobject_cast<QLineEdit*>(entry->field());
+    line->setFocus();
+    QTRY_VERIFY(line->hasFocus());
+    line->clear();
+    QTest::keyClicks(line, "125");
+    QSignalSpy commands(window.menus(), &widgets::KeyedMenuBar::command);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    for (Qt::Key key : {Qt::Key_U, Qt::Key_S, Qt::Key_N, Qt::Key_O, Qt::Key_P, Qt::Key_C})
+        QTest::keyClick(line, key, Qt::ControlModifier);
+    QCOMPARE(line->text(), QStringLiteral("125"));
+    QCOMPARE(commands.count(), 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("125"));
+    QTest::keyClick(line, Qt::Key_Q, Qt::AltModifier);
+    QVERIFY(!window.isVisible());
+}
+
+// Enter in an entry or on the focused calculate button calculates; a result too long for its field
+// shows its beginning and the whole value as tool tip.
+void MainWindowTest::enterCalculates() {
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({}));
+    QVERIFY(showActive(window));
+    auto line = [&](const char* name) {
+        auto* box = window.findChild<widgets::EntryBox*>(name);
+        return box ? qobject_cast<QLineEdit*>(box->field()) : nullptr;
+    };
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    for (const char* name : {"sevText_dInput_0", "sevText_dInput_1", "sevText_dInput_2"}) {
+        QVERIFY(line(name));
+        line(name)->setFocus();
+        line(name)->clear();
+        QTest::keyClicks(line(name), huge);
+    }
+    auto& calc = window.workspace().calc;
+    calc.calculated = false;
+    QTest::keyClick(line("sevText_dInput_2"), Qt::Key_Return);
+    QTRY_VERIFY(calc.calculated);
+    QCOMPARE(calc.volumePiece, 1e90 * 1e-9); // mm³ → m³
+    auto* volume = window.findChild<widgets::EntryBox*>("sevText_VResult_0");
+    auto* volumeLine = qobject_cast<QLineEdit*>(volume->field());
+    QVERIFY(volume->text().startsWith("1000000000000000"));
+    QCOMPARE(volumeLine->toolTip(), volume->text());
+    QCOMPARE(volumeLine->cursorPosition(), 0);
+
+    auto* button = window.findChild<QPushButton*>("cmd_Berechnung_0");
+    QVERIFY(button);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    calc.calculated = false;
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_VERIFY(calc.calculated);
+}
+
+// Every menu and menu entry has an access key, unique within its menu, in both languages; Alt and F10
+// reach the menu bar.
+void MainWindowTest::menusHaveAccessKeysInBothLanguages() {
+    for (const char* language : {"ger", "eng"}) {
+        Home home;
+        firstStart(home, [&](app::Settings& s) { s.language = language; });
+        forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+        QVERIFY(window.prepare({}));
+        QVERIFY(showActive(window));
+        std::set<QChar> menuKeys;
+        for (QAction* menuAction : window.menus()->actions()) {
+            const QString caption = menuAction->text();
+            QVERIFY2(!accessKey(caption).isNull(), qPrintable(caption));
+            QVERIFY2(menuKeys.insert(accessKey(caption)).second, qPrintable(caption));
+            std::set<QChar> keys;
+            for (QAction* entry : menuAction->menu()->actions()) {
+                if (entry->isSeparator() || entry->objectName().startsWith("mnuFileRecent")) continue;
+                const QChar key = accessKey(entry->text());
+                QVERIFY2(!key.isNull(), qPrintable(language + QStringLiteral(": ") + entry->text()));
+                QVERIFY2(keys.insert(key).second,
+                         qPrintable(language + QStringLiteral(": ") + entry->text()));
+            }
+        }
+        QMenu* file = window.menus()->menu("mnuFile");
+        // Alt alone puts the keyboard on the menu bar; Escape gives it back
+        QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(&window, Qt::Key_Alt, Qt::NoModifier);
+        QTRY_VERIFY(window.menus()->hasFocus());
+        QCOMPARE(window.menus()->activeAction(), file->menuAction());
+        QTest::keyClick(window.menus(), Qt::Key_Escape);
+        QTRY_VERIFY(!window.menus()->hasFocus());
+        // Alt+access key opens its menu
+        QTest::keyClick(&window, accessKey(file->title()).toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        file->close();
+        QTRY_VERIFY(!file->isVisible());
+        // F10 opens the first menu
+        QTest::keyClick(&window, Qt::Key_F10);
+        QTRY_VERIFY(file->isVisible());
+        file->close();
+        QTRY_VERIFY(!file->isVisible());
+    }
+}
+
+void MainWindowTest::qtTextsFollowTheLanguage() {
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({}));
+    QCOMPARE(window.workspace().settings.language, std::string("ger"));
+    auto cancelText = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&'));
+    };
+    QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
+    window.workspace().settings.language = "eng";
+    window.languageChanged();
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QCOMPARE(window.menus()->menu("mnuFile")->title(), QStringLiteral("&File"));
+}
+
 // Pictures of the main window on every category for a person to look at (build/screenshots/<scale>/);
 // scripts/screenshots runs this at 96 and 144 dots per inch under Xvfb.
 void MainWindowTest::screenshotsOfEveryCategory() {
-    QTemporaryDir home;
-    base::FixedPlatform platform;
-    platform.appData = home.path().toStdString();
-    test::ScriptedAsker asker;
+    Home home;
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     if (!language.isEmpty()) {
         // The language is a setting: a first start writes it, the start that is pictured reads it.
-        forms::frm_KTR_Main first(platform, kProgramFolder, &asker);
+        forms::frm_KTR_Main first(home.platform, kProgramFolder, &home.asker);
         QVERIFY(first.prepare({}));
         first.workspace().settings.language = language.toStdString();
         first.close();
     }
-    forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -180,6 +180,10 @@ void CalcPanel::Impl::build() {
     columns->addWidget(buildResultColumn());
     outer->addLayout(columns, 1);
     setTabOrder();
+    // Enter in a numeric entry does what the calculate button does (nothing while it is disabled).
+    for (EntryBox* box : q->findChildren<EntryBox*>())
+        if (box->kind() == EntryBox::Kind::Numeric)
+            QObject::connect(box, &EntryBox::enterPressed, calcButton, &QPushButton::click);
 }
 
 QWidget* CalcPanel::Impl::buildHeader() {
@@ -365,7 +369,7 @@ QWidget* CalcPanel::Impl::buildDrawingColumn() {
     calcButton = new QPushButton(choice);
     calcButton->setObjectName(QStringLiteral("cmd_Berechnung_0"));
     calcButton->setDefault(false);
-    calcButton->setAutoDefault(false);
+    calcButton->setAutoDefault(true); // Enter on the focused button calculates, as Space does
     QObject::connect(calcButton, &QPushButton::clicked, q, [this] { calculateWithButton(); });
     qty->addWidget(calcButton, 1, Qt::AlignBottom);
     layout->addWidget(choice);

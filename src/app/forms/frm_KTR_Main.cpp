@@ -1,5 +1,6 @@
 #include "app/forms/frm_KTR_Main.h"
 
+#include "app/LanguageCode.h"
 #include "app/forms/CalcPanel.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
@@ -11,15 +12,21 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ponderix::forms {
 
@@ -143,37 +150,69 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
 
     connect(calc_, &CalcPanel::decimalsText, this, &frm_KTR_Main::setStatusDecimals);
 
-    // Keyboard: the file commands only while their menu entry is enabled; F1 and Alt+Q always.
-    const std::pair<QKeySequence, const char*> fileKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_C), "mnuFileCopy"},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), "mnuFileNew"},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), "mnuFileOpen"},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), "mnuFilePrint"},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), "mnuFileSave"},
-        {QKeySequence(Qt::CTRL | Qt::Key_U), "mnuFileSaveAs"}};
-    for (const auto& [sequence, key] : fileKeys) {
-        auto* shortcut = new QShortcut(sequence, this);
-        const QString entryKey = QString::fromLatin1(key);
-        connect(shortcut, &QShortcut::activated, this, [this, entryKey] {
-            QAction* entry = menu_->entry(entryKey);
-            if (entry && entry->isEnabled()) command(entryKey);
-        });
-    }
-    auto* quit = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Q), this);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] {
-        if (QAction* entry = menu_->entry("mnuHelpContents"); entry && entry->isEnabled())
-            command("mnuHelpContents");
-    });
+    // The window's keys are taken from every key event of the application before its target sees them.
+    qApp->installEventFilter(this);
+    // Size and state are recorded once a change has settled: a window manager may report a new size
+    // before the new state (maximised), and the maximised size must never become the normal size.
+    geometrySettled_ = new QTimer(this);
+    geometrySettled_->setSingleShot(true);
+    geometrySettled_->setInterval(0);
+    connect(geometrySettled_, &QTimer::timeout, this, &frm_KTR_Main::recordGeometry);
 }
 
 frm_KTR_Main::~frm_KTR_Main() = default;
 
 int frm_KTR_Main::twips(int value) const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    return base::twipsToPixels(value, dpi);
+    return base::twipsToPixels(value, dotsPerInch());
+}
+
+base::FrameMargins frm_KTR_Main::frameMargins() const {
+    // Known once the window exists on the screen and, under X11, once the window manager has framed it.
+    const QWindow* window = windowHandle();
+    if (!window) return {};
+    const QMargins m = window->frameMargins();
+    return {m.left(), m.top(), m.right(), m.bottom()};
+}
+
+void frm_KTR_Main::applyStoredSize() {
+    sizeFrame_ = frameMargins();
+    const base::PixelSize inner =
+        base::innerSizeForOuter(storedSize_, sizeFrame_, dotsPerInch(), {minimumWidth(), minimumHeight()});
+    resize(inner.width, inner.height);
+}
+
+void frm_KTR_Main::recordGeometry() {
+    if (isMinimized()) return; // a minimised window keeps what was recorded before
+    ws_.settings.mainmax = isMaximized();
+    if (isMaximized() || isFullScreen()) return; // the normal size stays recorded
+    const base::FrameMargins frame = frameMargins();
+    if (sizePending_ && frame != sizeFrame_) {
+        // The window manager framed the window after the stored size was applied: apply it again with
+        // the frame, so that the outer size is the stored one.
+        sizePending_ = false;
+        applyStoredSize();
+        return;
+    }
+    if (frame != base::FrameMargins{}) sizePending_ = false;
+    const base::TwipsSize outer = base::outerSizeOf({width(), height()}, frame, dotsPerInch());
+    ws_.settings.mainwidth = outer.width;
+    if (!loading_) ws_.settings.mainheight = outer.height;
+}
+
+void frm_KTR_Main::installQtTexts(const std::string& languageCode) {
+    const std::string language = app::twoLetterLanguageCode(languageCode);
+    if (qtTexts_ && language == qtTextsLanguage_) return;
+    qtTexts_.reset(); // takes the texts of the previous language out
+    qtTextsLanguage_ = language;
+    if (language.empty()) return;
+    // Qt's translations of a desktop installation (Debian: qt6-translations-l10n); without them Qt's
+    // own texts stay in English.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(qs(language)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    qtTexts_ = std::move(translator);
 }
 
 void frm_KTR_Main::buildMenus() {
@@ -289,9 +328,16 @@ void frm_KTR_Main::applyColourScheme(int scheme) {
     calc_->setColourScheme(scheme);
 }
 
+void frm_KTR_Main::applyLanguage(const std::string& code) {
+    // Qt's own texts in the language of this run from here on (message 101 has standard buttons).
+    installQtTexts(code);
+}
+
 void frm_KTR_Main::applyWindowSize() {
-    resize(std::max(twips(ws_.settings.mainwidth), minimumWidth()),
-           std::max(twips(ws_.settings.mainheight), minimumHeight()));
+    // The normal size, also under a maximised window.
+    storedSize_ = {ws_.settings.mainwidth, ws_.settings.mainheight};
+    applyStoredSize();
+    sizePending_ = true;
     if (ws_.settings.mainmax) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -300,7 +346,15 @@ void frm_KTR_Main::afterShow() {
     if (ws_.welcomeDue()) asker_->ask(app::Workspace::welcomeMessage());
 }
 
+void frm_KTR_Main::languageChanged() {
+    if (!ws_.readLanguageTexts()) return; // the previous texts stay
+    ws_.loadLanguageTables(*asker_);
+    applyTexts();
+    calc_->showResults();
+}
+
 void frm_KTR_Main::applyTexts() {
+    installQtTexts(ws_.language());
     const auto& t = ws_.texts;
     for (const auto& spec : kMenus) {
         if (QMenu* menu = menu_->menu(spec.key)) menu->setTitle(qs(t.text(TextTable::txtMenu, spec.caption)));
@@ -324,8 +378,10 @@ void frm_KTR_Main::refreshRecentFiles() {
     for (int i = 0; i < 4; ++i) {
         QAction* entry = menu_->entry(QStringLiteral("mnuFileRecent%1").arg(i + 1));
         if (!entry) continue;
+        // A "&" of the path is shown, not taken as the entry's access key.
+        QString path = qs(ws_.settings.recent[static_cast<std::size_t>(i)]);
         entry->setText(QStringLiteral("%1: ").arg(i + 1) +
-                       qs(ws_.settings.recent[static_cast<std::size_t>(i)]));
+                       path.replace(QLatin1Char('&'), QStringLiteral("&&")));
         entry->setEnabled(false); // opening parts lists comes with the parts-list files
     }
 }
@@ -388,8 +444,10 @@ void frm_KTR_Main::command(const QString& key) {
 
 void frm_KTR_Main::handOver(const QStringList& arguments) {
     (void)arguments; // opening the handed-over parts list comes with the parts-list files
-    if (isMinimized()) showNormal();
-    show();
+    if (ws_.settings.mainmax)
+        showMaximized();
+    else
+        showNormal();
     raise();
     activateWindow();
 }
@@ -397,6 +455,10 @@ void frm_KTR_Main::handOver(const QStringList& arguments) {
 void frm_KTR_Main::closeEvent(QCloseEvent* event) {
     if (!shuttingDown_) {
         shuttingDown_ = true;
+        if (geometrySettled_->isActive()) {
+            geometrySettled_->stop();
+            recordGeometry();
+        }
         hide();
         ws_.writeSettings();
     }
@@ -405,13 +467,82 @@ void frm_KTR_Main::closeEvent(QCloseEvent* event) {
 
 void frm_KTR_Main::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (isMinimized()) return;
-    ws_.settings.mainmax = isMaximized();
-    if (isMaximized()) return;
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    ws_.settings.mainwidth = base::pixelsToTwips(frameGeometry().width(), dpi);
-    if (!loading_) ws_.settings.mainheight = base::pixelsToTwips(frameGeometry().height(), dpi);
+    geometrySettled_->start();
+}
+
+void frm_KTR_Main::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    geometrySettled_->start(); // being framed by the window manager moves the window's inner area
+}
+
+void frm_KTR_Main::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) geometrySettled_->start();
+}
+
+QString frm_KTR_Main::windowKeyCommand(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        switch (key.key()) {
+        case Qt::Key_C:
+            return QStringLiteral("mnuFileCopy");
+        case Qt::Key_N:
+            return QStringLiteral("mnuFileNew");
+        case Qt::Key_O:
+            return QStringLiteral("mnuFileOpen");
+        case Qt::Key_P:
+            return QStringLiteral("mnuFilePrint");
+        case Qt::Key_S:
+            return QStringLiteral("mnuFileSave");
+        case Qt::Key_U:
+            return QStringLiteral("mnuFileSaveAs");
+        default:
+            return {};
+        }
+    }
+    if (key.key() == Qt::Key_F1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+        return QStringLiteral("mnuHelpContents");
+    if (key.key() == Qt::Key_Q && modifiers == Qt::AltModifier) return QStringLiteral("mnuFileExit");
+    if (key.key() == Qt::Key_F10 && modifiers == Qt::NoModifier) return menu_->objectName(); // the menu bar
+    return {};
+}
+
+void frm_KTR_Main::runWindowKey(const QString& key) {
+    if (key == "mnuFileExit") {
+        close();
+    } else if (key == menu_->objectName()) {
+        // F10 opens the first menu; the arrow keys go on from there.
+        for (QAction* action : menu_->actions()) {
+            if (action->menu() && action->isVisible() && action->isEnabled()) {
+                menu_->setActiveAction(action);
+                break;
+            }
+        }
+    } else if (key == "mnuHelpContents") {
+        command(key); // always
+    } else if (QAction* entry = menu_->entry(key); entry && entry->isEnabled()) {
+        command(key);
+    }
+}
+
+bool frm_KTR_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != this) return false; // dialogs and open menus keep their keys
+    const QString key = windowKeyCommand(*static_cast<QKeyEvent*>(event));
+    if (key.isEmpty()) return false;
+    // Ctrl+C over selected text of an entry copies that text, as it does everywhere else.
+    if (auto* line = qobject_cast<QLineEdit*>(target);
+        line && line->hasSelectedText() && key == "mnuFileCopy")
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claimed for the window: no key binding of the control (Ctrl+U clears a line) takes it, and
+        // the key press that follows comes here.
+        event->accept();
+        return true;
+    }
+    runWindowKey(key);
+    return true;
 }
 
 } // namespace ponderix::forms

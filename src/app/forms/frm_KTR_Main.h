@@ -4,6 +4,7 @@
 // program. It owns the Workspace for the whole run; the commands it offers call into the core.
 
 #include "app/Workspace.h"
+#include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
 
 #include <QMainWindow>
@@ -11,9 +12,11 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QTimer;
+class QTranslator;
 
 namespace ponderix::base {
 class Platform;
@@ -48,8 +51,13 @@ public:
     widgets::KeyedToolBar* listBar() const { return listBar_; }
     bool partsListViewShown() const;
 
-    // A later start handed over its command line: come to the front.
+    // A later start handed over its command line: come to the front, maximised when the window was
+    // maximised ("mainmax:,"), else in its normal size.
     void handOver(const QStringList& arguments);
+
+    // The language setting changed: the language texts and tables are read again and applied, Qt's own
+    // texts (standard buttons, file and print dialogs, context menus) included.
+    void languageChanged();
 
     // Twips (1/1440 inch) in pixels of this screen.
     int twips(int value) const;
@@ -57,6 +65,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The window's keys (Ctrl+C/N/O/P/S/U, F1, Alt+Q, F10) reach the window before the focused control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -64,6 +76,7 @@ private:
     void buildStatusBar();
     // The window's steps of the start-up order (app::StartUpWindow).
     double dotsPerInch() const override;
+    void applyLanguage(const std::string& code) override;
     void applyColourScheme(int scheme) override;
     void applyWindowSize() override;
     void applyTexts() override;
@@ -75,6 +88,13 @@ private:
     void changeDecimals(int delta);
     void tick();
     void setStatusDecimals(const QString& text);
+    base::FrameMargins frameMargins() const;
+    void applyStoredSize();
+    void recordGeometry();
+    // Qt's own texts in the language of the language folder code `languageCode` ("ger").
+    void installQtTexts(const std::string& languageCode);
+    QString windowKeyCommand(const QKeyEvent& key) const;
+    void runWindowKey(const QString& command);
 
     std::unique_ptr<widgets::MessageBoxAsker> boxes_;
     app::Workspace ws_;
@@ -89,6 +109,14 @@ private:
     QWidget* partsList_ = nullptr; // pic_Main_TRZ
     QLabel* statusFields_[4] = {};
     QTimer* clock_ = nullptr;
+    // The stored outer size applied at start, the frame it was applied with, and whether it is to be
+    // applied again once the window manager has framed the window (the frame is known only then).
+    base::TwipsSize storedSize_;
+    base::FrameMargins sizeFrame_;
+    bool sizePending_ = false;
+    QTimer* geometrySettled_ = nullptr; // records the size once the window's state has settled
+    std::unique_ptr<QTranslator> qtTexts_;
+    std::string qtTextsLanguage_;
 };
 
 } // namespace ponderix::forms
