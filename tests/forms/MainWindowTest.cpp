@@ -197,31 +197,37 @@ void MainWindowTest::secondInstanceHandsOverItsCommandLine() {
 // The settings keep the outer size (frame included); the offscreen platform frames its windows, so a
 // start that applied the stored size as the inner size would grow by the frame at every start.
 void MainWindowTest::storedSizeStaysTheSameFromStartToStart() {
-    Home home;
-    firstStart(home, [](app::Settings& s) {
-        s.mainwidth = 13000;
-        s.mainheight = 10100;
-    });
-    // One start: the window shows with the stored outer size and records its size when it closes.
-    auto startAndClose = [&](base::TwipsSize& recorded) {
+    // One start: the window shows with the stored outer size (or its minimum) and records its outer size.
+    auto startAndClose = [](Home& home, base::TwipsSize& recorded) {
         forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
         QVERIFY(window.prepare({}));
-        const QSize stored(window.twips(window.workspace().settings.mainwidth),
-                           window.twips(window.workspace().settings.mainheight));
+        const app::Settings& settings = window.workspace().settings;
+        const QSize stored(window.twips(settings.mainwidth), window.twips(settings.mainheight));
         QVERIFY(showActive(window));
         QVERIFY2(window.frameGeometry() != window.geometry(), "the platform draws no frame");
-        QTRY_COMPARE(window.frameGeometry().size(), stored);
+        const QSize frame = window.frameGeometry().size() - window.geometry().size();
+        QTRY_COMPARE(window.frameGeometry().size(),
+                     stored.expandedTo(window.minimumSize() + frame)); // the minimum is an inner size
+        QTRY_COMPARE(QSize(window.twips(settings.mainwidth), window.twips(settings.mainheight)),
+                     window.frameGeometry().size());
         window.close();
-        recorded = {window.workspace().settings.mainwidth, window.workspace().settings.mainheight};
+        recorded = {settings.mainwidth, settings.mainheight};
     };
-    base::TwipsSize second, third, fourth;
-    startAndClose(second);
-    QVERIFY(std::abs(second.width - 13000) <= 15 && std::abs(second.height - 10100) <= 15); // one pixel
-    startAndClose(third);
-    QCOMPARE(third.width, second.width);
-    QCOMPARE(third.height, second.height);
-    startAndClose(fourth);
-    QCOMPARE(fourth.width, second.width);
+    for (const base::TwipsSize first : {base::TwipsSize{13000, 10100}, base::TwipsSize{12555, 9930}}) {
+        Home home;
+        firstStart(home, [&](app::Settings& s) {
+            s.mainwidth = first.width;
+            s.mainheight = first.height;
+        });
+        base::TwipsSize second, third, fourth;
+        startAndClose(home, second);
+        startAndClose(home, third);
+        QCOMPARE(third.width, second.width);
+        QCOMPARE(third.height, second.height);
+        startAndClose(home, fourth);
+        QCOMPARE(fourth.width, second.width);
+        QCOMPARE(fourth.height, second.height);
+    }
 }
 
 void MainWindowTest::maximisedStartKeepsTheNormalSize() {

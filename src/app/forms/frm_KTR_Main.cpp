@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -38,6 +37,8 @@ constexpr int kMinWidthTwips = 12555;
 constexpr int kMinHeightTwips = 9930;
 const QColor kWindowColour(210, 213, 221);
 const QColor kStatusTextColour(0, 17, 31);
+// The command of F10 among the window's keys: the menu bar takes the keyboard.
+const QString kMenuBarKey = QStringLiteral("Coolbar1");
 
 // Menus: key, caption index of txtMenu; entries: key and caption index (0 = separator).
 struct MenuEntry {
@@ -118,6 +119,12 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
                            base::Asker* asker, QWidget* parent)
     : QMainWindow(parent), ws_(platform, programFolder) {
     setObjectName("frm_KTR_Main");
+    // Size and state are recorded once a change has settled: a window manager may report a new size
+    // before the new state (maximised), and the maximised size must never become the normal size.
+    geometrySettled_ = new QTimer(this);
+    geometrySettled_->setSingleShot(true);
+    geometrySettled_->setInterval(0);
+    connect(geometrySettled_, &QTimer::timeout, this, &frm_KTR_Main::recordGeometry);
     boxes_ = std::make_unique<widgets::MessageBoxAsker>(&ws_.texts, this);
     asker_ = asker ? asker : boxes_.get();
 
@@ -152,12 +159,6 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
 
     // The window's keys are taken from every key event of the application before its target sees them.
     qApp->installEventFilter(this);
-    // Size and state are recorded once a change has settled: a window manager may report a new size
-    // before the new state (maximised), and the maximised size must never become the normal size.
-    geometrySettled_ = new QTimer(this);
-    geometrySettled_->setSingleShot(true);
-    geometrySettled_->setInterval(0);
-    connect(geometrySettled_, &QTimer::timeout, this, &frm_KTR_Main::recordGeometry);
 }
 
 frm_KTR_Main::~frm_KTR_Main() = default;
@@ -188,10 +189,10 @@ void frm_KTR_Main::recordGeometry() {
     const base::FrameMargins frame = frameMargins();
     if (sizePending_ && frame != sizeFrame_) {
         // The window manager framed the window after the stored size was applied: apply it again with
-        // the frame, so that the outer size is the stored one.
+        // the frame, so that the outer size is the stored one. When that changes the size, its resize
+        // comes back here and is recorded then; a size held at the minimum is recorded right away.
         sizePending_ = false;
         applyStoredSize();
-        return;
     }
     if (frame != base::FrameMargins{}) sizePending_ = false;
     const base::TwipsSize outer = base::outerSizeOf({width(), height()}, frame, dotsPerInch());
@@ -503,14 +504,14 @@ QString frm_KTR_Main::windowKeyCommand(const QKeyEvent& key) const {
     if (key.key() == Qt::Key_F1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
         return QStringLiteral("mnuHelpContents");
     if (key.key() == Qt::Key_Q && modifiers == Qt::AltModifier) return QStringLiteral("mnuFileExit");
-    if (key.key() == Qt::Key_F10 && modifiers == Qt::NoModifier) return menu_->objectName(); // the menu bar
+    if (key.key() == Qt::Key_F10 && modifiers == Qt::NoModifier) return kMenuBarKey;
     return {};
 }
 
 void frm_KTR_Main::runWindowKey(const QString& key) {
     if (key == "mnuFileExit") {
         close();
-    } else if (key == menu_->objectName()) {
+    } else if (key == kMenuBarKey) {
         // F10 opens the first menu; the arrow keys go on from there.
         for (QAction* action : menu_->actions()) {
             if (action->menu() && action->isVisible() && action->isEnabled()) {
