@@ -346,7 +346,10 @@ void MainWindowTest::enterCalculates() {
 void MainWindowTest::menusHaveAccessKeysInBothLanguages() {
     for (const char* language : {"ger", "eng"}) {
         Home home;
-        firstStart(home, [&](app::Settings& s) { s.language = language; });
+        firstStart(home, [&](app::Settings& s) {
+            s.language = language;
+            s.recent[0] = "/home/R&D/list.trz"; // a path's "&" is shown, it is no access key
+        });
         forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
         QVERIFY(window.prepare({}));
         QVERIFY(showActive(window));
@@ -357,8 +360,12 @@ void MainWindowTest::menusHaveAccessKeysInBothLanguages() {
             QVERIFY2(menuKeys.insert(accessKey(caption)).second, qPrintable(caption));
             std::set<QChar> keys;
             for (QAction* entry : menuAction->menu()->actions()) {
-                if (entry->isSeparator() || entry->objectName().startsWith("mnuFileRecent")) continue;
+                if (entry->isSeparator()) continue;
                 const QChar key = accessKey(entry->text());
+                if (entry->objectName().startsWith("mnuFileRecent")) {
+                    QVERIFY2(key.isNull(), qPrintable(entry->text()));
+                    continue;
+                }
                 QVERIFY2(!key.isNull(), qPrintable(language + QStringLiteral(": ") + entry->text()));
                 QVERIFY2(keys.insert(key).second,
                          qPrintable(language + QStringLiteral(": ") + entry->text()));
