@@ -143,10 +143,15 @@ fs::path SystemPlatform::documentsFolder() const {
 }
 
 base::Date SystemPlatform::today() const {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    return now().date;
+}
+
+base::DateTime SystemPlatform::now() const {
+    const std::time_t clock = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return base::Date{};
-    return base::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    if (localtime_r(&clock, &local) == nullptr) return base::DateTime{};
+    return base::DateTime{base::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour,
+                          local.tm_min, local.tm_sec};
 }
 
 } // namespace ponderix::app

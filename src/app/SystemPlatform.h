@@ -6,7 +6,7 @@
 //                            $HOME/.config/user-dirs.dirs), else $HOME
 //   computer name            gethostname, else uname
 //   user name                $USER, else the password database entry of the real user id
-//   today                    the local calendar date of the system clock
+//   today, now               the local calendar date and time of the system clock
 //
 // As the XDG base-directory rules demand, an XDG variable that is empty or holds a relative path is treated
 // as unset. $HOME falls back to the password database; without any home folder the folders are empty.
@@ -25,6 +25,7 @@ public:
     std::filesystem::path applicationDataFolder() const override;
     std::filesystem::path documentsFolder() const override;
     base::Date today() const override;
+    base::DateTime now() const override;
 };
 
 // The documents folder named by the XDG_DOCUMENTS_DIR line of a user-dirs.dirs text ("$HOME/..." with

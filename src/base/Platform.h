@@ -14,6 +14,13 @@ struct Date {
     int day = 1;
 };
 
+struct DateTime {
+    Date date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -24,6 +31,8 @@ public:
     virtual std::filesystem::path applicationDataFolder() const = 0;
     virtual std::filesystem::path documentsFolder() const = 0;
     virtual Date today() const = 0;
+    // The local date and time of the clock.
+    virtual DateTime now() const = 0;
 };
 
 // A platform with fixed answers, for tests and for tools that must not depend on the machine.
@@ -34,12 +43,14 @@ public:
     std::filesystem::path appData;
     std::filesystem::path documents;
     Date date{2026, 12, 14};
+    int hour = 9, minute = 5, second = 7;
 
     std::string computerName() const override { return computer; }
     std::string userName() const override { return user; }
     std::filesystem::path applicationDataFolder() const override { return appData; }
     std::filesystem::path documentsFolder() const override { return documents; }
     Date today() const override { return date; }
+    DateTime now() const override { return {date, hour, minute, second}; }
 };
 
 } // namespace ponderix::base

@@ -1,6 +1,7 @@
 #include "app/forms/frm_KTR_Main.h"
 
 #include "app/LanguageCode.h"
+#include "app/MainView.h"
 #include "app/forms/CalcPanel.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -37,8 +37,6 @@ constexpr int kMinWidthTwips = 12555;
 constexpr int kMinHeightTwips = 9930;
 const QColor kWindowColour(210, 213, 221);
 const QColor kStatusTextColour(0, 17, 31);
-// The command of F10 among the window's keys: the menu bar takes the keyboard.
-const QString kMenuBarKey = QStringLiteral("Coolbar1");
 
 // Menus: key, caption index of txtMenu; entries: key and caption index (0 = separator).
 struct MenuEntry {
@@ -102,13 +100,6 @@ const std::vector<const char*> kListBar = {
     nullptr,      "btnAreaCalc", "btnDensityCalc", "btnDeltaLCalc", "btnValueFinder", "btnLTol",
     nullptr,      "btnHelp",     nullptr};
 
-// Commands whose windows exist in this version; every other command is shown disabled.
-bool isAvailable(const QString& key) {
-    static const QStringList available = {"mnuFileExit", "btnExit",    "btnPartsList",
-                                          "btnPonderix", "btnDecPlus", "btnDecMinus"};
-    return available.contains(key);
-}
-
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -117,7 +108,7 @@ QString qs(const std::string& text) {
 
 frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem::path& programFolder,
                            base::Asker* asker, QWidget* parent)
-    : QMainWindow(parent), ws_(platform, programFolder) {
+    : QMainWindow(parent), ws_(platform, programFolder), main_(ws_) {
     setObjectName("frm_KTR_Main");
     // Size and state are recorded once a change has settled: a window manager may report a new size
     // before the new state (maximised), and the maximised size must never become the normal size.
@@ -225,8 +216,7 @@ void frm_KTR_Main::buildMenus() {
                 menu_->addSeparatorEntry(menu, entry.key ? QString::fromLatin1(entry.key) : QString());
                 continue;
             }
-            QAction* action = menu_->addEntry(menu, entry.key);
-            action->setEnabled(isAvailable(entry.key));
+            menu_->addEntry(menu, entry.key);
         }
     }
     connect(menu_, &widgets::KeyedMenuBar::command, this, &frm_KTR_Main::command);
@@ -243,8 +233,7 @@ void frm_KTR_Main::buildToolBars() {
             }
             const auto icon =
                 QIcon(QString::fromStdString((iconFolder / (std::string(key) + ".svg")).string()));
-            QAction* action = bar->addButton(key, icon);
-            action->setEnabled(isAvailable(key));
+            bar->addButton(key, icon);
         }
         connect(bar, &widgets::KeyedToolBar::command, this, &frm_KTR_Main::command);
         addToolBar(Qt::TopToolBarArea, bar);
@@ -282,9 +271,35 @@ void frm_KTR_Main::buildStatusBar() {
 }
 
 void frm_KTR_Main::tick() {
-    const QDateTime now = QDateTime::currentDateTime();
-    statusFields_[0]->setText(now.toString(QStringLiteral("hh:mm:ss")));
-    statusFields_[1]->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
+    main_.tick();
+    statusFields_[0]->setText(qs(main_.state().time));
+    statusFields_[1]->setText(qs(main_.state().date));
+}
+
+void frm_KTR_Main::applyMainState() {
+    const app::MainViewState& s = main_.state();
+    for (const auto& [key, view] : s.commands) {
+        const QString k = qs(key);
+        if (QAction* entry = menu_->entry(k)) {
+            entry->setEnabled(view.enabled);
+            entry->setVisible(view.visible);
+        }
+        for (widgets::KeyedToolBar* bar : {calcBar_, listBar_}) {
+            bar->setEnabledKey(k, view.enabled);
+            bar->setCheckedKey(k, view.checked);
+        }
+    }
+    for (std::size_t i = 0; i < s.recentFiles.size(); ++i) {
+        if (QAction* entry = menu_->entry(QStringLiteral("mnuFileRecent%1").arg(i + 1))) {
+            // A "&" of a path is shown, not taken as the entry's access key.
+            QString caption = qs(s.recentFiles[i]);
+            entry->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        }
+    }
+    views_->setCurrentIndex(s.panel == app::MainPanel::Calculation ? 0 : 1);
+    calcBar_->setVisible(s.calcBarShown);
+    listBar_->setVisible(s.listBarShown);
+    if (QMenu* edit = menu_->menu("mnuBearb")) edit->menuAction()->setVisible(s.editMenuShown);
 }
 
 void frm_KTR_Main::setStatusDecimals(const QString& text) {
@@ -308,9 +323,8 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
     calc_->setInitialView();
     // 23: caption and calculation view
     setWindowTitle(qs(ws_.texts.MainCaption()));
-    showCalcView();
-    refreshRecentFiles();
-    updateDecimalsButtons();
+    main_.refresh();
+    applyMainState();
     // 26: loading ends
     loading_ = false;
     calc_->setLoading(false);
@@ -352,6 +366,9 @@ void frm_KTR_Main::languageChanged() {
     ws_.loadLanguageTables(*asker_);
     applyTexts();
     calc_->showResults();
+    main_.refresh();
+    applyMainState();
+    tick();
 }
 
 void frm_KTR_Main::applyTexts() {
@@ -375,72 +392,35 @@ void frm_KTR_Main::applyTexts() {
     calc_->applyTexts();
 }
 
-void frm_KTR_Main::refreshRecentFiles() {
-    for (int i = 0; i < 4; ++i) {
-        QAction* entry = menu_->entry(QStringLiteral("mnuFileRecent%1").arg(i + 1));
-        if (!entry) continue;
-        // A "&" of the path is shown, not taken as the entry's access key.
-        QString path = qs(ws_.settings.recent[static_cast<std::size_t>(i)]);
-        entry->setText(QStringLiteral("%1: ").arg(i + 1) +
-                       path.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setEnabled(false); // opening parts lists comes with the parts-list files
-    }
-}
-
-void frm_KTR_Main::updateDecimalsButtons() {
-    const int d = ws_.calc.decimals;
-    for (widgets::KeyedToolBar* bar : {calcBar_, listBar_}) {
-        bar->setEnabledKey("btnDecPlus", d < 7);
-        bar->setEnabledKey("btnDecMinus", d > 0);
-    }
-}
-
-void frm_KTR_Main::changeDecimals(int delta) {
-    const int d = ws_.calc.decimals + delta;
-    if (d < 0 || d > 7) return;
-    ws_.calc.decimals = d;
-    ws_.settings.decimal = d;
-    calc_->showResults();
-}
-
 bool frm_KTR_Main::partsListViewShown() const {
     return views_->currentWidget() == partsList_;
 }
 
-void frm_KTR_Main::showCalcView() {
-    views_->setCurrentIndex(0);
-    listBar_->hide();
-    calcBar_->show();
-    calcBar_->setCheckedKey("btnPonderix", true);
-    calcBar_->setCheckedKey("btnPartsList", false);
-    if (QMenu* edit = menu_->menu("mnuBearb")) edit->menuAction()->setVisible(false);
-}
-
-void frm_KTR_Main::showPartsListView() {
-    views_->setCurrentIndex(1);
-    calcBar_->hide();
-    listBar_->show();
-    listBar_->setCheckedKey("btnPartsList", true);
-    listBar_->setCheckedKey("btnPonderix", false);
-    if (QMenu* edit = menu_->menu("mnuBearb")) edit->menuAction()->setVisible(true);
-}
-
 void frm_KTR_Main::command(const QString& key) {
-    if (key == "mnuFileExit" || key == "btnExit") {
+    perform(main_.command(key.toStdString()));
+}
+
+void frm_KTR_Main::perform(app::MainAction action) {
+    applyMainState();
+    switch (action) {
+    case app::MainAction::Close:
         close();
-        return;
+        break;
+    case app::MainAction::ShowResults:
+        calc_->showResults();
+        break;
+    case app::MainAction::OpenMenuBar:
+        // F10 opens the first menu; the arrow keys go on from there.
+        for (QAction* action : menu_->actions()) {
+            if (action->menu() && action->isVisible() && action->isEnabled()) {
+                menu_->setActiveAction(action);
+                break;
+            }
+        }
+        break;
+    case app::MainAction::None:
+        break;
     }
-    if (key == "btnPartsList")
-        showPartsListView();
-    else if (key == "btnPonderix")
-        showCalcView();
-    else if (key == "btnDecPlus")
-        changeDecimals(+1);
-    else if (key == "btnDecMinus")
-        changeDecimals(-1);
-    // After every tool-bar command both decimals buttons follow the decimals.
-    updateDecimalsButtons();
-    // A command of a window that does not exist yet is disabled and never arrives here.
 }
 
 void frm_KTR_Main::handOver(const QStringList& arguments) {
@@ -481,60 +461,28 @@ void frm_KTR_Main::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) geometrySettled_->start();
 }
 
-QString frm_KTR_Main::windowKeyCommand(const QKeyEvent& key) const {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier) {
-        switch (key.key()) {
-        case Qt::Key_C:
-            return QStringLiteral("mnuFileCopy");
-        case Qt::Key_N:
-            return QStringLiteral("mnuFileNew");
-        case Qt::Key_O:
-            return QStringLiteral("mnuFileOpen");
-        case Qt::Key_P:
-            return QStringLiteral("mnuFilePrint");
-        case Qt::Key_S:
-            return QStringLiteral("mnuFileSave");
-        case Qt::Key_U:
-            return QStringLiteral("mnuFileSaveAs");
-        default:
-            return {};
-        }
-    }
-    if (key.key() == Qt::Key_F1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
-        return QStringLiteral("mnuHelpContents");
-    if (key.key() == Qt::Key_Q && modifiers == Qt::AltModifier) return QStringLiteral("mnuFileExit");
-    if (key.key() == Qt::Key_F10 && modifiers == Qt::NoModifier) return kMenuBarKey;
-    return {};
-}
-
-void frm_KTR_Main::runWindowKey(const QString& key) {
-    if (key == "mnuFileExit") {
-        close();
-    } else if (key == kMenuBarKey) {
-        // F10 opens the first menu; the arrow keys go on from there.
-        for (QAction* action : menu_->actions()) {
-            if (action->menu() && action->isVisible() && action->isEnabled()) {
-                menu_->setActiveAction(action);
-                break;
-            }
-        }
-    } else if (key == "mnuHelpContents") {
-        command(key); // always
-    } else if (QAction* entry = menu_->entry(key); entry && entry->isEnabled()) {
-        command(key);
-    }
+app::WindowKey frm_KTR_Main::windowKey(const QKeyEvent& key) {
+    app::WindowKey k;
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    k.ctrl = modifiers & Qt::ControlModifier;
+    k.alt = modifiers & Qt::AltModifier;
+    k.shift = modifiers & Qt::ShiftModifier;
+    if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+        k.letter = static_cast<char>('A' + (key.key() - Qt::Key_A));
+    if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) k.function = 1 + (key.key() - Qt::Key_F1);
+    return k;
 }
 
 bool frm_KTR_Main::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this) return false; // dialogs and open menus keep their keys
-    const QString key = windowKeyCommand(*static_cast<QKeyEvent*>(event));
-    if (key.isEmpty()) return false;
+    const app::WindowKey pressed = windowKey(*static_cast<QKeyEvent*>(event));
+    const std::optional<std::string> key = app::MainView::keyCommand(pressed);
+    if (!key) return false;
     // Ctrl+C over selected text of an entry copies that text, as it does everywhere else.
     if (auto* line = qobject_cast<QLineEdit*>(target);
-        line && line->hasSelectedText() && key == "mnuFileCopy")
+        line && line->hasSelectedText() && *key == "mnuFileCopy")
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // Claimed for the window: no key binding of the control (Ctrl+U clears a line) takes it, and
@@ -542,7 +490,7 @@ bool frm_KTR_Main::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    runWindowKey(key);
+    perform(main_.key(pressed));
     return true;
 }
 

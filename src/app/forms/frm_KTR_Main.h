@@ -3,6 +3,7 @@
 // and the parts-list panel, the status bar with its clock, and the start-up and shutdown order of the
 // program. It owns the Workspace for the whole run; the commands it offers call into the core.
 
+#include "app/MainView.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
@@ -80,12 +81,9 @@ private:
     void applyColourScheme(int scheme) override;
     void applyWindowSize() override;
     void applyTexts() override;
-    void refreshRecentFiles();
-    void updateDecimalsButtons();
+    void applyMainState();
     void command(const QString& key);
-    void showCalcView();
-    void showPartsListView();
-    void changeDecimals(int delta);
+    void perform(app::MainAction action);
     void tick();
     void setStatusDecimals(const QString& text);
     base::FrameMargins frameMargins() const;
@@ -93,11 +91,11 @@ private:
     void recordGeometry();
     // Qt's own texts in the language of the language folder code `languageCode` ("ger").
     void installQtTexts(const std::string& languageCode);
-    QString windowKeyCommand(const QKeyEvent& key) const;
-    void runWindowKey(const QString& command);
+    static app::WindowKey windowKey(const QKeyEvent& key);
 
     std::unique_ptr<widgets::MessageBoxAsker> boxes_;
     app::Workspace ws_;
+    app::MainView main_;
     base::Asker* asker_;
     bool loading_ = true;
     bool shuttingDown_ = false;

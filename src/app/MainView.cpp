@@ -1,0 +1,170 @@
+#include "app/MainView.h"
+
+#include "app/Workspace.h"
+
+#include <algorithm>
+
+namespace ponderix::app {
+
+namespace {
+
+// The keys of the menus and both tool bars. The window's layout tables put them in place; a command
+// whose window does not exist in this version stays disabled.
+constexpr std::string_view kCommandKeys[] = {
+    "mnuFileNew",      "mnuFileOpen",    "mnuFileSave",     "mnuFileSaveAs",    "mnuFileProjectInfo",
+    "mnuFileCopy",     "mnuFilePrint",   "mnuFileRecent1",  "mnuFileRecent2",   "mnuFileRecent3",
+    "mnuFileRecent4",  "mnuFileExit",    "mnuBearb_RecAdd", "mnuBearb_RecCopy", "mnuBearb_RecEdit",
+    "mnuBearb_RecDel", "mnuSetSet",      "mnuSetDummi1",    "mnuSetLink",       "mnuHelpContents",
+    "mnuHelpDummi1",   "mnuHelpIntro",   "mnuHelpwww",      "mnuHelpVCheck",    "mnuHelpInfo",
+    "btnExit",         "btnPartsList",   "btnPonderix",     "btnDecPlus",       "btnDecMinus",
+    "btnAreaCalc",     "btnDensityCalc", "btnDeltaLCalc",   "btnValueFinder",   "btnLTol",
+    "btnWizard",       "btnHelp",        "btnNew",          "btnOpen",          "btnSave",
+    "btnSaveAs",       "btnProjectInfo", "btnCopy",         "btnPrint",         "btnRecAdd",
+    "btnRecCopy",      "btnRecEdit",     "btnRecDel",
+};
+
+// The commands whose windows exist in this version.
+constexpr std::string_view kAvailable[] = {"mnuFileExit", "btnExit",    "btnPartsList",
+                                           "btnPonderix", "btnDecPlus", "btnDecMinus"};
+
+constexpr std::string_view kMenuBarCommand = "Coolbar1";
+
+std::string twoDigits(int n) {
+    const std::string s = std::to_string(std::clamp(n, 0, 99));
+    return s.size() < 2 ? "0" + s : s;
+}
+
+} // namespace
+
+std::string formatDateTime(std::string_view pattern, const base::DateTime& when) {
+    struct Field {
+        std::string_view token;
+        std::string text;
+    };
+    std::string year = std::to_string(std::clamp(when.date.year, 0, 9999));
+    year.insert(0, 4 - std::min<std::size_t>(year.size(), 4), '0');
+    const Field fields[] = {{"yyyy", year},
+                            {"dd", twoDigits(when.date.day)},
+                            {"MM", twoDigits(when.date.month)},
+                            {"hh", twoDigits(when.hour)},
+                            {"mm", twoDigits(when.minute)},
+                            {"ss", twoDigits(when.second)}};
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const Field* match = nullptr;
+        for (const Field& field : fields)
+            if (pattern.substr(i).starts_with(field.token)) match = &field;
+        if (match) {
+            out += match->text;
+            i += match->token.size();
+        } else {
+            out += pattern[i++];
+        }
+    }
+    return out;
+}
+
+MainView::MainView(Workspace& workspace) : ws_(workspace) {
+    refresh();
+}
+
+void MainView::set(std::string_view key, bool enabled, bool checked, bool visible) {
+    auto it = state_.commands.find(key);
+    if (it == state_.commands.end()) it = state_.commands.emplace(std::string(key), CommandView{}).first;
+    it->second = CommandView{enabled, checked, visible};
+}
+
+void MainView::refresh() {
+    for (std::string_view key : kCommandKeys)
+        set(key, std::find(std::begin(kAvailable), std::end(kAvailable), key) != std::end(kAvailable));
+    // Both decimals buttons follow the decimals: no more than 7 (unrounded), no fewer than 0.
+    const int d = ws_.calc.decimals;
+    set("btnDecPlus", d < 7);
+    set("btnDecMinus", d > 0);
+    // The file type registration is offered until the file type is registered.
+    const bool linked = ws_.settings.link_trz;
+    set("mnuSetLink", false, false, !linked);
+    set("mnuSetDummi1", false, false, !linked);
+    for (std::size_t i = 0; i < state_.recentFiles.size(); ++i) {
+        state_.recentFiles[i] = std::to_string(i + 1) + ": " + ws_.settings.recent[i];
+        // opening parts lists comes with the parts-list files
+        set("mnuFileRecent" + std::to_string(i + 1), false);
+    }
+    setPanel(state_.panel);
+}
+
+void MainView::setPanel(MainPanel panel) {
+    state_.panel = panel;
+    const bool calculation = panel == MainPanel::Calculation;
+    state_.calcBarShown = calculation;
+    state_.listBarShown = !calculation;
+    state_.editMenuShown = !calculation;
+    // the button of the view shown is checked; it stays enabled
+    state_.commands["btnPonderix"].checked = calculation;
+    state_.commands["btnPartsList"].checked = !calculation;
+}
+
+MainAction MainView::command(std::string_view key) {
+    const auto it = state_.commands.find(key);
+    if (it == state_.commands.end() || !it->second.enabled) return MainAction::None;
+    MainAction action = MainAction::None;
+    if (key == "mnuFileExit" || key == "btnExit") return MainAction::Close;
+    if (key == "btnPartsList") {
+        setPanel(MainPanel::PartsList);
+    } else if (key == "btnPonderix") {
+        setPanel(MainPanel::Calculation);
+    } else if (key == "btnDecPlus" || key == "btnDecMinus") {
+        const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
+        if (d >= 0 && d <= 7) {
+            ws_.calc.decimals = d;
+            ws_.settings.decimal = d;
+            action = MainAction::ShowResults;
+        }
+    }
+    refresh();
+    return action;
+}
+
+std::optional<std::string> MainView::keyCommand(const WindowKey& key) {
+    if (key.ctrl && !key.alt && !key.shift && key.function == 0) {
+        switch (key.letter) {
+        case 'C':
+            return "mnuFileCopy";
+        case 'N':
+            return "mnuFileNew";
+        case 'O':
+            return "mnuFileOpen";
+        case 'P':
+            return "mnuFilePrint";
+        case 'S':
+            return "mnuFileSave";
+        case 'U':
+            return "mnuFileSaveAs";
+        default:
+            return std::nullopt;
+        }
+    }
+    if (key.function == 1 && !key.ctrl && !key.alt) return "mnuHelpContents";
+    if (key.letter == 'Q' && key.alt && !key.ctrl && !key.shift) return "mnuFileExit";
+    if (key.function == 10 && !key.ctrl && !key.alt && !key.shift) return std::string(kMenuBarCommand);
+    return std::nullopt;
+}
+
+MainAction MainView::key(const WindowKey& pressed) {
+    const std::optional<std::string> key = keyCommand(pressed);
+    if (!key) return MainAction::None;
+    if (*key == kMenuBarCommand) return MainAction::OpenMenuBar;
+    // Alt+Q always closes the window, whatever the state of the exit entry
+    if (*key == "mnuFileExit") return MainAction::Close;
+    // the others run their menu entry, and only while it is enabled (help whenever the help document
+    // is there)
+    return command(*key);
+}
+
+void MainView::tick() {
+    const base::DateTime now = ws_.platform().now();
+    state_.time = formatDateTime(ws_.texts.text(TextTable::txtMainField, 38), now);
+    state_.date = formatDateTime(ws_.texts.text(TextTable::txtMainField, 39), now);
+}
+
+} // namespace ponderix::app

@@ -1,0 +1,95 @@
+#pragma once
+// MainView: the shell of the main window as the core sees it — which of its commands (menu entries and
+// tool-bar buttons, keyed by their strings) are enabled, checked and visible, which of the two views and
+// tool bars shows, the recent-file captions, the clock of the status bar and the window's keys — and
+// what a command does.
+//
+// Flow: the window builds its menus and tool bars from its own layout tables and copies `state()` onto
+// them. A command of a menu, a tool bar or a key goes to `command`, which changes the state and says what
+// the window has to do beyond copying it (close, show the results again). The calculation view has its
+// own core view (CalcView); the shell only tells it when the decimals changed.
+
+#include "base/Platform.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ponderix::app {
+
+class Workspace;
+
+struct CommandView {
+    bool enabled = false;
+    bool checked = false;
+    bool visible = true;
+    bool operator==(const CommandView&) const = default;
+};
+
+enum class MainPanel { Calculation, PartsList };
+
+struct MainViewState {
+    MainPanel panel = MainPanel::Calculation;
+    bool calcBarShown = true; // Coolbar3
+    bool listBarShown = false;
+    bool editMenuShown = false; // "mnuBearb"
+    // Every command key of the menus and tool bars. A key missing here is disabled.
+    std::map<std::string, CommandView, std::less<>> commands;
+    std::array<std::string, 4> recentFiles; // "1: " and the path of recent file 1, …
+    std::string time;                       // status bar field 0
+    std::string date;                       // status bar field 1
+};
+
+// What the window does after a command besides copying the new state.
+enum class MainAction {
+    None,
+    Close,       // the window closes (shutdown)
+    ShowResults, // the decimals changed: the calculation view shows its results again
+    OpenMenuBar, // the keyboard goes to the menu bar
+};
+
+// A key pressed in the main window, as far as its keys care: a letter or a function key, and the
+// modifiers held.
+struct WindowKey {
+    char letter = 0;  // 'A'..'Z', or 0
+    int function = 0; // 1..12 for F1..F12, or 0
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+};
+
+class MainView {
+public:
+    explicit MainView(Workspace& workspace);
+
+    const MainViewState& state() const { return state_; }
+
+    // The settings or the language changed: everything that follows from them again.
+    void refresh();
+    // Runs a command of a menu entry, a tool-bar button or a window key. A command that is disabled or
+    // unknown does nothing.
+    MainAction command(std::string_view key);
+    // The command a window key stands for: Ctrl+C/N/O/P/S/U the file commands, F1 (without Ctrl or Alt)
+    // help, Alt+Q exit, F10 the menu bar ("Coolbar1"). Nothing for any other key.
+    static std::optional<std::string> keyCommand(const WindowKey& key);
+    // Runs the command of a window key: only while its menu entry is enabled, except help and exit,
+    // which always run.
+    MainAction key(const WindowKey& key);
+    // The clock: time and date of the status bar in the formats of the language texts.
+    void tick();
+
+private:
+    void setPanel(MainPanel panel);
+    void set(std::string_view key, bool enabled, bool checked = false, bool visible = true);
+
+    Workspace& ws_;
+    MainViewState state_;
+};
+
+// A date and time written by a pattern: "dd" day, "MM" month, "yyyy" year, "hh" hours, "mm" minutes,
+// "ss" seconds, each with two (the year four) digits; every other character as it stands.
+std::string formatDateTime(std::string_view pattern, const base::DateTime& when);
+
+} // namespace ponderix::app
