@@ -13,9 +13,14 @@ using namespace ponderix;
 namespace {
 
 struct ReadCase {
+    const char* name;
     const char* text;
     double expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -23,15 +28,22 @@ TEST_P(ReadNumberTest, ReadsTheLeadingNumber) {
     EXPECT_DOUBLE_EQ(base::readNumber(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lenient, ReadNumberTest,
-                         ::testing::Values(ReadCase{"250", 250}, ReadCase{"  1.5", 1.5},
-                                           ReadCase{"-3.25", -3.25}, ReadCase{"+7", 7}, ReadCase{".5", 0.5},
-                                           ReadCase{"5.", 5}, ReadCase{"12,5", 12}, ReadCase{"1.2.3", 1.2},
-                                           ReadCase{"1e3", 1000}, ReadCase{"2.5E-3mm", 0.0025},
-                                           ReadCase{"1e", 1}, ReadCase{"1e+", 1}, ReadCase{"7kg", 7},
-                                           ReadCase{"", 0}, ReadCase{"-", 0}, ReadCase{"x12", 0},
-                                           ReadCase{".", 0}, ReadCase{"-.", 0}, ReadCase{"nan", 0},
-                                           ReadCase{"inf", 0}, ReadCase{"1e999", 0}, ReadCase{"2.0", 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Lenient, ReadNumberTest,
+    ::testing::Values(ReadCase{"PlainInteger", "250", 250}, ReadCase{"LeadingSpaces", "  1.5", 1.5},
+                      ReadCase{"MinusSign", "-3.25", -3.25}, ReadCase{"PlusSign", "+7", 7},
+                      ReadCase{"NoDigitBeforePoint", ".5", 0.5}, ReadCase{"NoDigitAfterPoint", "5.", 5},
+                      ReadCase{"CommaEndsTheNumber", "12,5", 12},
+                      ReadCase{"SecondPointEndsTheNumber", "1.2.3", 1.2}, ReadCase{"Exponent", "1e3", 1000},
+                      ReadCase{"NegativeExponentThenUnit", "2.5E-3mm", 0.0025},
+                      ReadCase{"ExponentWithoutDigits", "1e", 1},
+                      ReadCase{"ExponentSignWithoutDigits", "1e+", 1}, ReadCase{"TrailingUnit", "7kg", 7},
+                      ReadCase{"Empty", "", 0}, ReadCase{"SignOnly", "-", 0},
+                      ReadCase{"LetterFirst", "x12", 0}, ReadCase{"PointOnly", ".", 0},
+                      ReadCase{"SignAndPointOnly", "-.", 0}, ReadCase{"NanIsNoNumber", "nan", 0},
+                      ReadCase{"InfinityIsNoNumber", "inf", 0}, ReadCase{"OverflowIsNoNumber", "1e999", 0},
+                      ReadCase{"ZeroFraction", "2.0", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadInteger, DropsTheFractionAndStaysWithinAnInt) {
     EXPECT_EQ(base::readInteger("12.9"), 12);

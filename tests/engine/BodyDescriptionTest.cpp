@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 using namespace ponderix;
 using engine::BodyDescription;
@@ -107,6 +108,10 @@ struct InstalledFile {
     int types;
 };
 
+void PrintTo(const InstalledFile& c, std::ostream* os) {
+    *os << c.language << '/' << c.file;
+}
+
 class InstalledDescriptions : public ::testing::TestWithParam<InstalledFile> {};
 
 // Every type of the installed files has a name, at most nine entries and 21 results, and only unit codes
@@ -137,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, InstalledDescriptions,
     ::testing::Values(InstalledFile{"ger", "trans.txt", 31}, InstalledFile{"ger", "solid.txt", 24},
                       InstalledFile{"ger", "extra.txt", 6}, InstalledFile{"eng", "trans.txt", 31},
-                      InstalledFile{"eng", "solid.txt", 24}, InstalledFile{"eng", "extra.txt", 6}));
+                      InstalledFile{"eng", "solid.txt", 24}, InstalledFile{"eng", "extra.txt", 6}),
+    [](const auto& info) {
+        const std::string file = info.param.file;
+        return std::string(info.param.language) + "_" + file.substr(0, file.find('.'));
+    });
 
 TEST(InstalledDescriptions, BothLanguagesAgreeOnEntriesAndUnits) {
     for (const char* file : {"trans.txt", "solid.txt", "extra.txt"}) {

@@ -189,6 +189,10 @@ struct ExtraCase {
     double bodyArea;
 };
 
+void PrintTo(const ExtraCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ExtraBodies : public ::testing::TestWithParam<ExtraCase> {};
 
 TEST_P(ExtraBodies, VolumeMassLengthAndArea) {

@@ -142,6 +142,10 @@ struct WriteBackCase {
     double volume; // m³, independent
 };
 
+void PrintTo(const WriteBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WriteBackTest : public ::testing::TestWithParam<WriteBackCase> {};
 
 TEST_P(WriteBackTest, DerivedMemberIsWrittenBackInEntryUnits) {
@@ -217,6 +221,10 @@ struct BodyCase {
     std::vector<std::pair<int, double>> results; // (index, expected value in base units)
     double rel = 1e-9;
 };
+
+void PrintTo(const BodyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BodyTest : public ::testing::TestWithParam<BodyCase> {};
 
@@ -620,6 +628,10 @@ struct RejectCase {
     FormulaInput in;
     Outcome outcome;
 };
+
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RejectTest : public ::testing::TestWithParam<RejectCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace ponderix;
 using storage::Combination;
 using storage::FamilyRecord;
@@ -113,6 +115,23 @@ TEST(FamilyFile, WritingWhatWasReadGivesTheSameBytes) {
     EXPECT_TRUE(asker.messages().empty());
 }
 
+// The family categories by name, for the names of the tests run once per category.
+std::string categoryName(int category) {
+    switch (category) {
+    case 2:
+        return "StandardProfiles";
+    case 3:
+        return "StandardSheets";
+    case 5:
+        return "CustomProfiles";
+    case 6:
+        return "CustomSheets";
+    case 7:
+        return "CustomParts";
+    }
+    return "Category" + std::to_string(category);
+}
+
 class FamilyFileRoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(FamilyFileRoundTrip, LargestFamilyAndOrdinaryOnesSurviveWriteReadWrite) {
@@ -134,7 +153,8 @@ TEST_P(FamilyFileRoundTrip, LargestFamilyAndOrdinaryOnesSurviveWriteReadWrite) {
     EXPECT_EQ(TempDir::read(path), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Categories, FamilyFileRoundTrip, ::testing::Values(2, 3, 5, 6, 7));
+INSTANTIATE_TEST_SUITE_P(Categories, FamilyFileRoundTrip, ::testing::Values(2, 3, 5, 6, 7),
+                         [](const auto& info) { return categoryName(info.param); });
 
 TEST(FamilyFile, LargeFileReadInChunksEqualsTheBytesReadAtOnce) {
     // Bigger than the reader's chunk, with a line longer than a chunk, and once more with lone CR line
@@ -349,6 +369,10 @@ struct MalformedCase {
     std::size_t kept;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FamilyFileMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(FamilyFileMalformed, Message128WithItsCodeAndTheEarlierFamiliesKept) {
@@ -440,7 +464,11 @@ TEST_P(FamilyFileCapacity, FirstFamilyWithoutAButtonStopsWith128) {
 
 INSTANTIATE_TEST_SUITE_P(Categories, FamilyFileCapacity,
                          ::testing::Values(std::pair{2, 32}, std::pair{3, 18}, std::pair{5, 40},
-                                           std::pair{6, 40}, std::pair{7, 40}));
+                                           std::pair{6, 40}, std::pair{7, 40}),
+                         [](const auto& info) {
+                             return categoryName(info.param.first) + "_" + std::to_string(info.param.second) +
+                                    "Families";
+                         });
 
 TEST(FamilyFile, WriterRefusesFamiliesBeyondTheirCapacities) {
     struct Case {

@@ -53,6 +53,10 @@ struct FailureCase {
     std::vector<std::string> arguments;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReadTableFileFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReadTableFileFailure, RefusesTheFileAndLeavesNoRowCount) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace ponderix;
 using units::UnitKind;
 using units::UnitSelection;
@@ -137,6 +139,7 @@ TEST_P(InstalledUnitTables, DefaultRowsAndSquaredAreaRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InstalledUnitTables, ::testing::Values("ger", "eng"));
+INSTANTIATE_TEST_SUITE_P(Languages, InstalledUnitTables, ::testing::Values("ger", "eng"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
