@@ -5,6 +5,7 @@
 #include "base/NumberText.h"
 #include "engine/DrawingFile.h"
 #include "engine/SizeList.h"
+#include "engine/TableBodies.h"
 #include "prices/PriceUnits.h"
 #include "storage/FamilyFile.h"
 #include "storage/MaterialFile.h"
@@ -70,6 +71,8 @@ void CalcView::absorb(const FieldTexts& typed) {
     engine::saveEntries(ws_.calc, texts);
     rhoText_ = typed.rho;
     quantityText_ = typed.quantity;
+    priceText_ = typed.price;
+    erpText_ = typed.erp;
     ws_.calc.stck = base::readNumber(typed.quantity);
 }
 
@@ -77,15 +80,12 @@ void CalcView::setUpEntries() {
     auto& calc = ws_.calc;
     const base::CategoryTraits& traits = base::traitsOf(calc.hauswahl);
     derivedEntry_.reset();
+    derivedCleared_ = false;
     shownCategory_ = calc.hauswahl;
     shownType_ = calc.currentType();
     quantityText_ = base::formatNumber(calc.stck);
-
-    // the type's price unit, when the body offers it; otherwise none is shown
-    const int stored = prices::priceUnitOrDefault(calc.at(calc.typePriceUnit));
-    const auto offered = prices::offeredPriceUnits(ws_.units.price, calc.hauswahl, calc.currentType());
-    priceUnit_.reset();
-    if (std::find(offered.begin(), offered.end(), stored) != offered.end()) priceUnit_ = stored;
+    takeCombination();
+    takePriceUnit();
 
     // the density of the material the body starts with
     if (traits.familyMaterials) {
@@ -108,13 +108,60 @@ void CalcView::setUpEntries() {
     }
 }
 
+void CalcView::takePriceUnit() {
+    auto& calc = ws_.calc;
+    // the type's price unit, when the body offers it; otherwise none is shown
+    const int stored = prices::priceUnitOrDefault(calc.at(calc.typePriceUnit));
+    const auto offered = prices::offeredPriceUnits(ws_.units.price, calc.hauswahl, calc.currentType());
+    priceUnit_.reset();
+    if (std::find(offered.begin(), offered.end(), stored) != offered.end()) priceUnit_ = stored;
+    priceText_ = engine::formatPriceEntry(calc.at(calc.typePrice));
+}
+
+void CalcView::takeCombination() {
+    auto& calc = ws_.calc;
+    erpOffered_ = false;
+    priceOffered_ = false;
+    const storage::FamilyRecord* family =
+        base::traitsOf(calc.hauswahl).hasSizeList ? currentFamily() : nullptr;
+    if (!family) {
+        priceDate_.clear();
+        return;
+    }
+    int& material = calc.at(calc.selectedMaterial);
+    if (material < 0 || material >= static_cast<int>(family->materials.size())) material = 0;
+    int& size = calc.at(calc.selectedSize);
+    const auto offered = engine::sizeListEntries(*family, material, favouritesOnly_);
+    if (!offered.empty())
+        size = offered[static_cast<std::size_t>(engine::sizeListPosition(offered, size))].size;
+    const storage::Combination* combination = engine::chosenCombination(calc, family);
+    if (!combination || offered.empty()) {
+        priceDate_.clear();
+        erpText_.clear();
+        return;
+    }
+    using storage::Combination;
+    calc.at(calc.typePrice) = base::readNumber((*combination)[Combination::kBasicprice]);
+    calc.at(calc.typePriceUnit) = base::readInteger((*combination)[Combination::kBasicpriceunitNr]);
+    priceDate_ = std::string((*combination)[Combination::kDatumGp]);
+    const std::string_view erp = (*combination)[Combination::kErp];
+    erpText_ = erp == "-" ? std::string() : std::string(erp); // "-" stands for an empty cell
+}
+
+bool CalcView::writeBackOffered() const {
+    return windows_.valueWriteBack && ws_.settings.mode_db == 0 &&
+           base::traitsOf(ws_.calc.hauswahl).hasSizeList && currentFamily() != nullptr;
+}
+
 void CalcView::runCalculation() {
     state_.focusEntry.reset();
     if (!loading_) {
         auto& calc = ws_.calc;
         calc.calculated = false;
+        derivedCleared_ = false;
         const units::UnitConverter converter(ws_.units, ws_.selection);
-        const engine::Outcome outcome = engine::calculate(calc, converter, rhoText_, quantityText_);
+        const engine::Outcome outcome =
+            engine::calculate(calc, converter, rhoText_, quantityText_, currentFamily());
         if (outcome.kind == engine::OutcomeKind::Impossible) {
             // the results keep what they showed; the offending entry was cleared for the user to correct
             asker_.ask(engine::impossibleGeometryMessage());
@@ -161,6 +208,7 @@ void CalcView::selectType(int type, const FieldTexts& typed) {
     if (type < 0 || type >= engine::kTypesPerCategory) return;
     absorb(typed);
     ws_.calc.auswahl[static_cast<std::size_t>(ws_.calc.hauswahl)] = type;
+    favouritesOnly_ = false; // a family is shown with all its sizes first
     setUpEntries();
     runCalculation();
 }
@@ -173,6 +221,7 @@ void CalcView::entryFocused(int entry, const FieldTexts& typed) {
         // the other member of the pair is derived from this one: it reads 0 until calculated
         texts.entries[static_cast<std::size_t>(*other)] = "0";
         derivedEntry_ = *other;
+        derivedCleared_ = true;
     }
     absorb(texts);
     refresh();
@@ -207,6 +256,8 @@ void CalcView::materialChosen(int value, const FieldTexts& typed) {
                 family->materials[static_cast<std::size_t>(value)][storage::MaterialRecord::kRho]);
         else
             rhoText_ = "0";
+        takeCombination();
+        takePriceUnit();
     } else if (traits.formula) {
         if (value > 0) ws_.favourites.chooseSlot(value);
         rhoText_ = base::normaliseEntryText(ws_.favourites.current()[storage::MaterialRecord::kRho]);
@@ -217,17 +268,50 @@ void CalcView::materialChosen(int value, const FieldTexts& typed) {
 void CalcView::sizeChosen(int value, const FieldTexts& typed) {
     absorb(typed);
     ws_.calc.at(ws_.calc.selectedSize) = value;
+    takeCombination();
+    takePriceUnit();
     runCalculation();
+}
+
+void CalcView::hgToggled(bool pressed, const FieldTexts& typed) {
+    absorb(typed);
+    ws_.calc.hgPressed = pressed;
+    runCalculation();
+}
+
+void CalcView::favouritesOnlyToggled(bool on, const FieldTexts& typed) {
+    absorb(typed);
+    favouritesOnly_ = on;
+    // the first line of the list as it is now
+    ws_.calc.at(ws_.calc.selectedSize) = -1;
+    takeCombination();
+    takePriceUnit();
+    runCalculation();
+}
+
+void CalcView::erpEdited(const FieldTexts& typed) {
+    absorb(typed);
+    erpOffered_ = writeBackOffered();
+    refresh();
+}
+
+void CalcView::priceEdited(const FieldTexts& typed) {
+    absorb(typed);
+    priceOffered_ = writeBackOffered() && !loading_;
+    refresh();
 }
 
 void CalcView::priceUnitChosen(std::optional<int> unit, const FieldTexts& typed) {
     absorb(typed);
     priceUnit_ = unit;
+    // a unit other than the table's offers storing the price back
+    priceOffered_ = writeBackOffered() && !loading_;
     runCalculation();
 }
 
 void CalcView::priceLeft(const FieldTexts& typed) {
     absorb(typed);
+    priceText_ = engine::formatPriceEntry(ws_.calc.at(ws_.calc.typePrice));
     runCalculation();
 }
 
@@ -274,7 +358,9 @@ void CalcView::refresh() {
     s.type = calc.currentType();
     s.types = calc.auswahl;
     fillTypeButtons();
-    s.tipShown = ws_.settings.mode_db == 0 && traits.userDefined && ws_.data.families(category).empty();
+    const bool noFamily = traits.userDefined && ws_.data.families(category).empty();
+    s.tipShown = ws_.settings.mode_db == 0 && noFamily;
+    s.wizardEnabled = windows_.wizard && ws_.settings.mode_db == 0;
 
     const engine::TableEntryCaptions captions{ws_.texts.text(TextTable::txtMainField, 19),
                                               ws_.texts.text(TextTable::txtMainField, 20),
@@ -295,8 +381,9 @@ void CalcView::refresh() {
 
     for (std::size_t k = 0; k < s.entries.size(); ++k) {
         const engine::EntryView& view = setup.entries[k];
-        s.entries[k] = EntryBoxView{view.visible, !derivedEntry_ || *derivedEntry_ != static_cast<int>(k),
-                                    view.caption, view.unitText, view.text};
+        const bool derived = derivedEntry_ && *derivedEntry_ == static_cast<int>(k);
+        s.entries[k] = EntryBoxView{view.visible, !derived, view.caption, view.unitText,
+                                    derived && derivedCleared_ ? std::string("0") : view.text};
     }
     fillUnitSelectors();
     const auto shown = [&](UnitSelector selector, bool on) {
@@ -312,9 +399,17 @@ void CalcView::refresh() {
     shown(UnitSelector::MInput2, setup.unitMInput2);
     s.areaCalc0 = setup.areaCalc0;
     s.areaCalc1 = setup.areaCalc1;
+    s.areaCalcEnabled = windows_.areaCalculator;
 
     s.sizeListShown = setup.sizeList;
     fillSizes();
+    s.headPanelShown = traits.hasSizeList;
+    s.favouritesOnlyChecked = favouritesOnly_;
+    s.setFavouriteEnabled = writeBackOffered() && !favouritesOnly_ && !s.sizes.items.empty();
+    s.hgShown = traits.commercialWeight;
+    s.hgEnabled = !noFamily;
+    s.hgChecked = calc.hgPressed;
+    s.hgMarkShown = s.hgShown && calc.hgPressed;
     fillMaterials();
     s.materialsEnabled = setup.favourites;
     s.rhoEnabled = setup.favourites;
@@ -322,8 +417,8 @@ void CalcView::refresh() {
     s.rhoUnit = ws_.texts.text(TextTable::txtMainField, 36);
     s.materialButtonEnabled = setup.materialButton && windows_.materialSelection;
     s.quantityText = quantityText_;
-    // the table-based bodies are computed from their families by a later part of the program
-    s.calculateEnabled = traits.formula;
+    // a user category without any family has nothing to calculate
+    s.calculateEnabled = !noFamily;
 
     s.surfaceSwitchShown = traits.surfaceView;
     s.surfaceView = surfaceView_;
@@ -431,42 +526,41 @@ void CalcView::fillMaterials() {
 
 void CalcView::fillSizes() {
     auto& calc = ws_.calc;
-    ListView& list = state_.sizes;
-    list = ListView{};
-    state_.priceDate.clear();
-    const storage::FamilyRecord* family = state_.sizeListShown ? currentFamily() : nullptr;
+    auto& s = state_;
+    s.sizes = ListView{};
+    s.favouritesOnlyEnabled = favouritesOnly_;
+    const storage::FamilyRecord* family = s.sizeListShown ? currentFamily() : nullptr;
     if (family) {
         const int material = calc.at(calc.selectedMaterial);
-        const auto offered = engine::sizeListEntries(*family, material);
+        const auto offered = engine::sizeListEntries(*family, material, favouritesOnly_);
         const std::filesystem::path favourite =
             engine::drawingFolder(ws_.folders.programFolder) / "icons" / "favourite.svg";
         for (const auto& entry : offered)
-            list.items.push_back(
+            s.sizes.items.push_back(
                 {{entry.designation}, entry.size, entry.favourite ? favourite : std::filesystem::path()});
-        int& chosen = calc.at(calc.selectedSize);
-        if (!offered.empty()) {
-            const int position = engine::sizeListPosition(offered, chosen);
-            chosen = offered[static_cast<std::size_t>(position)].size;
-            list.current = position;
-            if (const auto* combination =
-                    family->combination(static_cast<std::size_t>(chosen), static_cast<std::size_t>(material)))
-                state_.priceDate = std::string((*combination)[storage::Combination::kDatumGp]);
-        }
+        if (!offered.empty()) s.sizes.current = engine::sizeListPosition(offered, calc.at(calc.selectedSize));
+        for (const auto& entry : favouritesOnly_ ? offered : engine::sizeListEntries(*family, material))
+            s.favouritesOnlyEnabled = s.favouritesOnlyEnabled || entry.favourite;
     }
-    const bool sizes = !list.items.empty();
-    state_.erpButtonShown = sizes;
-    state_.priceButtonShown = sizes;
-    state_.priceDateShown = sizes;
-    const bool writable = windows_.valueWriteBack && ws_.settings.mode_db == 0;
-    state_.erpButtonEnabled = sizes && writable;
-    state_.priceButtonEnabled = sizes && writable;
+    const bool sizes = !s.sizes.items.empty();
+    const bool offered = writeBackOffered() && sizes;
+    s.erpButtonShown = sizes;
+    s.priceButtonShown = sizes;
+    s.priceDateShown = sizes;
+    s.erpButtonEnabled = offered && erpOffered_;
+    s.priceButtonEnabled = offered && priceOffered_;
+    s.erpAttention = offered && erpOffered_;
+    s.priceAttention = offered && priceOffered_;
+    s.priceDateEnabled = !s.priceAttention;
+    s.priceDate = sizes ? priceDate_ : std::string();
+    s.erpText = erpText_;
 }
 
 void CalcView::fillPrices() {
     auto& calc = ws_.calc;
     auto& s = state_;
     const units::UnitTable& table = ws_.units.price;
-    s.priceText = engine::formatPriceEntry(calc.at(calc.typePrice));
+    s.priceText = priceText_;
     s.priceUnits = ListView{};
     for (int unit : prices::offeredPriceUnits(table, calc.hauswahl, calc.currentType())) {
         if (priceUnit_ && unit == *priceUnit_)
@@ -480,13 +574,9 @@ void CalcView::fillPrices() {
     s.currencyUnit = ws_.units.currency.unit(currency);
     s.rateDate = ws_.units.currency.row(currency).date;
     s.exchangeButtonEnabled = windows_.settings;
-    if (base::traitsOf(calc.hauswahl).formula) {
-        const engine::ResultPrices price =
-            engine::resultPrices(calc, units::UnitConverter(ws_.units, ws_.selection));
-        s.price = {base::formatFixed(price.piece, 2), base::formatFixed(price.total, 2)};
-    } else {
-        s.price = {};
-    }
+    const engine::ResultPrices price =
+        engine::resultPrices(calc, units::UnitConverter(ws_.units, ws_.selection));
+    s.price = {base::formatFixed(price.piece, 2), base::formatFixed(price.total, 2)};
 }
 
 void CalcView::fillResults() {
@@ -497,10 +587,6 @@ void CalcView::fillResults() {
     s.massUnit = converter.unitName(UnitSelector::MResults);
     s.surfaceUnit = converter.unitName(UnitSelector::AResults);
     s.rows.clear();
-    if (!base::traitsOf(calc.hauswahl).formula) {
-        s.volume = s.mass = s.surface = {};
-        return;
-    }
     const int d = calc.decimals;
     const auto shown = [&](UnitSelector selector, double value) {
         return base::formatDisplay(converter.fromBase(selector, value), d);
@@ -510,8 +596,13 @@ void CalcView::fillResults() {
     s.mass = {shown(UnitSelector::MResults, calc.massPiece), shown(UnitSelector::MResults, calc.massTotal)};
     s.surface = {shown(UnitSelector::AResults, calc.surfacePiece),
                  shown(UnitSelector::AResults, calc.surfaceTotal)};
-    if (const engine::BodyDescription* description = ws_.descriptions().of(calc.hauswahl))
+    if (const engine::BodyDescription* description = ws_.descriptions().of(calc.hauswahl)) {
         s.rows = engine::resultRows(calc, *description, converter);
+    } else {
+        const auto text = [&](int index) { return ws_.texts.text(TextTable::txtWizType, index); };
+        s.rows = engine::tableResultRows(calc, currentFamily(),
+                                         {text(13), text(14), text(19), text(15), text(16)});
+    }
 }
 
 } // namespace ponderix::app

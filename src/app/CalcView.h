@@ -86,6 +86,7 @@ struct CalcViewState {
     std::array<std::vector<TypeButtonView>, base::kCategoryCount> typeButtons;
     std::string typeCaption;
     bool tipShown = false; // the hint that leads to the wizard (a user category without families)
+    bool wizardEnabled = false;
 
     std::filesystem::path drawing; // the drawing file, or the placeholder
     bool noDrawing = false;        // the "no drawing" label over the placeholder
@@ -93,8 +94,19 @@ struct CalcViewState {
     std::array<EntryBoxView, engine::kEntryCount> entries{};
     std::array<UnitSelectorView, kViewSelectorCount> selectors{};
     bool areaCalc0 = false, areaCalc1 = false; // where the area calculator would hand its result
+    bool areaCalcEnabled = false;              // the area calculator exists
     bool sizeListShown = false;
     ListView sizes;
+
+    // The head panel of the table categories: favourites only, favourite mark, commercial weight.
+    bool headPanelShown = false;
+    bool favouritesOnlyEnabled = false; // some offered size is a favourite
+    bool favouritesOnlyChecked = false;
+    bool setFavouriteEnabled = false;
+    bool hgShown = false; // profiles: the commercial mass per metre instead of kgm
+    bool hgEnabled = false;
+    bool hgChecked = false;
+    bool hgMarkShown = false;
 
     ListView materials; // the favourite materials, or the family's materials
     bool materialsEnabled = true;
@@ -122,7 +134,10 @@ struct CalcViewState {
     std::string rateDate;
     bool erpButtonShown = false, priceButtonShown = false, priceDateShown = false;
     bool erpButtonEnabled = false, priceButtonEnabled = false, exchangeButtonEnabled = false;
+    bool erpAttention = false, priceAttention = false; // a typed value differs from the family table's
+    bool priceDateEnabled = true;
     std::string priceDate;
+    std::string erpText;                 // the ERP box
     std::vector<engine::ResultRow> rows; // the results grid
 
     std::string decimalsText; // the status bar's decimals field
@@ -137,13 +152,16 @@ struct FieldTexts {
     std::string rho;
     std::string quantity;
     std::string price;
+    std::string erp; // the ERP box of the description panel
 };
 
 // Which windows exist to be opened from the view; a command whose window does not exist stays disabled.
 struct CalcViewWindows {
     bool materialSelection = false; // the material selection dialog behind cmd_MatAuswahl
-    bool valueWriteBack = false;    // storing ERP numbers and prices into the family tables
+    bool valueWriteBack = false;    // storing favourites, ERP numbers and prices into the family tables
     bool settings = false;          // the settings dialog behind cmd_SetCashExchange
+    bool areaCalculator = false;    // the area calculator behind cmd_AreaCalc
+    bool wizard = false;            // the wizard behind cmd_Wiz
 };
 
 class CalcView {
@@ -176,6 +194,13 @@ public:
     // The decimals changed: the results are shown again without calculating.
     void showResults(const FieldTexts& typed);
 
+    // The head panel of the table categories.
+    void hgToggled(bool pressed, const FieldTexts& typed);
+    void favouritesOnlyToggled(bool on, const FieldTexts& typed);
+    // The user typed into the ERP box or the price box: storing the value back is offered.
+    void erpEdited(const FieldTexts& typed);
+    void priceEdited(const FieldTexts& typed);
+
     void showPanel(ResultsPanel panel, const FieldTexts& typed);
     void showSurfaceView(bool surface, const FieldTexts& typed);
     void setSurfaceChecked(bool checked, const FieldTexts& typed);
@@ -186,6 +211,12 @@ private:
     // density and the quantity.
     void absorb(const FieldTexts& typed);
     void setUpEntries();
+    // The table categories: the chosen size normalised to one the size list offers, and its price, price
+    // unit, price date and ERP number taken from its combination.
+    void takeCombination();
+    // The price unit of the current type's stored price, when the body offers it.
+    void takePriceUnit();
+    bool writeBackOffered() const;
     void runCalculation();
     void refresh();
     void fillTypeButtons();
@@ -204,10 +235,17 @@ private:
     int shownCategory_ = -1;
     int shownType_ = -1;
     std::optional<int> derivedEntry_; // the greyed member of an alternative pair
+    bool derivedCleared_ = false;     // it reads "0" until the next calculation derives it
     engine::EntrySetup setup_;
     std::optional<int> priceUnit_; // none: the price counts per kilogram and no unit is shown
     std::string rhoText_;
     std::string quantityText_;
+    std::string priceText_; // as typed, normalised when the box is left or the body set up
+    bool favouritesOnly_ = false;
+    std::string erpText_;
+    std::string priceDate_;
+    bool erpOffered_ = false;
+    bool priceOffered_ = false;
     bool surfaceView_ = false;
     bool surfaceChecked_ = false;
     ResultsPanel panel_ = ResultsPanel::Description;

@@ -2,6 +2,7 @@
 
 #include "base/Message.h"
 #include "base/NumberText.h"
+#include "engine/TableBodies.h"
 #include "engine/mdl_KTR_CalcSolid.h"
 #include "engine/mdl_KTR_CalcTrans.h"
 #include "prices/PiecePrice.h"
@@ -99,10 +100,10 @@ EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& descript
 }
 
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
-                  std::string_view quantityText) {
+                  std::string_view quantityText, const storage::FamilyRecord* family) {
     const int category = state.hauswahl;
-    if (!isFormulaCategory(category))
-        return Outcome::incomplete(); // table bodies are computed from their families
+    const base::CategoryTraits& traits = base::traitsOf(category);
+    if (!traits.valid) return Outcome::incomplete();
 
     // 1. density and quantity
     state.rho = base::readNumber(rhoText);
@@ -147,11 +148,18 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
         state.bodyLength =
             result.outcome.kind == OutcomeKind::Success ? result.bodyLength.value_or(0.0) : 0.0;
         state.bodyArea = 0.0;
-    } else {
+    } else if (category == base::kExtra) {
         state.bodyLength = 0.0;
         state.bodyArea = 0.0;
         volume = calcExtra(state, units).volume;
         surface = 0.0; // extra bodies have no surface
+    } else {
+        const TableBody body = calcTableBody(state, units, family);
+        state.bodyLength = body.bodyLength;
+        state.bodyArea = body.bodyArea;
+        state.givenMass = body.givenMass;
+        volume = body.volume;
+        surface = body.surface;
     }
     state.volumePiece = volume;
     state.surfacePiece = surface;
@@ -161,7 +169,8 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     state.surfaceTotal = state.surfacePiece * state.stck;
 
     // 5. mass: density × volume (kg/dm³ × m³ × 10^6 = g), or the given mass of extra type 5
-    if (category == base::kExtra && state.currentType() == kExtraGivenByMass)
+    if ((category == base::kExtra && state.currentType() == kExtraGivenByMass) ||
+        category == base::kCustomParts)
         state.massPiece = state.givenMass;
     else
         state.massPiece = state.rho * state.volumePiece * 1000000.0;
@@ -175,6 +184,19 @@ Outcome calculate(CalcState& state, const units::UnitConverter& units, std::stri
     const ResultPrices inCurrencyNow = resultPrices(state, units);
     state.pricePiece = inCurrencyNow.piece;
     state.priceTotal = inCurrencyNow.total;
+
+    // the derived member of a table body's pair: the mass from the length or area, or the length or area
+    // of one piece from the typed mass
+    if (traits.tableEntry != base::TableEntry::None) {
+        if (state.at(state.altChoice) == 1) {
+            if (traits.tableEntry == base::TableEntry::Length)
+                state.tableLength = units.fromBase(UnitSelector::LInput2, state.bodyLength);
+            else
+                state.tableArea = units.fromBase(UnitSelector::AInput2, state.bodyArea);
+        } else {
+            state.tableMass = units.fromBase(UnitSelector::MInput, state.massPiece);
+        }
+    }
 
     // 7. done (an incomplete body is a finished calculation with zero volume, mass and surface)
     state.calculated = true;

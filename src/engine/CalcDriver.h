@@ -23,6 +23,9 @@ class UnitConverter;
 namespace ponderix::base {
 class Message;
 } // namespace ponderix::base
+namespace ponderix::storage {
+struct FamilyRecord;
+} // namespace ponderix::storage
 
 namespace ponderix::engine {
 
@@ -41,14 +44,14 @@ void saveEntries(CalcState& state, const EntryTexts& texts);
 // written with "." (entries the type does not use stay empty).
 EntryTexts entryTextsFor(const CalcState& state, const BodyDescription& description);
 
-// Runs one calculation of the current category and type (prismatic, solid and extra bodies). Returns
-// the formula's outcome. On Impossible the offending entry has been reset to 0, the per-piece and total
-// results are unchanged and `calculated` stays false; the caller tells the user
-// (impossibleGeometryMessage) and puts the focus on that entry. The table-based categories (profiles,
-// sheets, parts) are not computed here: for them the state is left unchanged and the outcome is
-// Incomplete.
+// Runs one calculation of the current category and type. Returns the formula's outcome (the bodies of
+// the family tables always succeed; `family` is the current family of a table category, null for the
+// formula categories or when the category has none). On Impossible the offending entry has been reset to
+// 0, the per-piece and total results are unchanged and `calculated` stays false; the caller tells the
+// user (impossibleGeometryMessage) and puts the focus on that entry. For the table categories the derived
+// member of the length (area) and mass pair is written back into the state in its entry unit.
 Outcome calculate(CalcState& state, const units::UnitConverter& units, std::string_view rhoText,
-                  std::string_view quantityText);
+                  std::string_view quantityText, const storage::FamilyRecord* family = nullptr);
 
 // The number of types of a formula category (its type buttons): 31 prismatic bodies, 24 solid bodies,
 // 6 extra bodies; 0 for a category whose bodies come from the family tables.

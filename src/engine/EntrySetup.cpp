@@ -123,16 +123,21 @@ EntrySetup setUpEntries(const CalcState& state, const Descriptions& descriptions
         setup.areaCalc0 = sheets;
         setup.sizeList = true;
         setup.materialButton = false;
+        // the typed member of the pair as stored, the derived one rounded like the results
+        const bool massTyped = state.at(state.altChoice) == 1;
+        const auto shown = [&](double value, bool typed) {
+            return typed ? base::formatNumber(value) : base::formatDisplay(value, state.decimals);
+        };
         auto& lengthEntry = setup.entries[7];
         lengthEntry.visible = true;
         lengthEntry.caption = sheets ? captions.area : captions.length;
         lengthEntry.unitText = units.unitName(sheets ? UnitSelector::AInput2 : UnitSelector::LInput2);
-        lengthEntry.text = base::formatNumber(sheets ? state.tableArea : state.tableLength);
+        lengthEntry.text = shown(sheets ? state.tableArea : state.tableLength, !massTyped);
         auto& massEntry = setup.entries[8];
         massEntry.visible = true;
         massEntry.caption = captions.mass;
         massEntry.unitText = units.unitName(UnitSelector::MInput);
-        massEntry.text = base::formatNumber(state.tableMass);
+        massEntry.text = shown(state.tableMass, massTyped);
     } else if (traits.hasSizeList) {
         // parts: the size list alone; the mass comes with the size
         setup.sizeList = true;

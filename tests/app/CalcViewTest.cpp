@@ -152,10 +152,14 @@ TEST(CalcView, LeavingAnEntryRecalculatesWhereTheCategorySaysSo) {
     for (int category = 0; category < base::kCategoryCount; ++category) {
         Started s;
         s.view->selectCategory(category, s.shown());
-        s.ws->calc.calculated = true;
+        const std::string before = s.state().mass[0];
+        // a dimension that changes the mass: the length or area of a table body, else the first entry
         const int entry = s.state().entries[7].visible ? 7 : 0;
-        s.view->entryLeft(entry, s.shown());
-        EXPECT_EQ(s.ws->calc.calculated, !base::traitsOf(category).recalculatesOnLeave) << category;
+        FieldTexts t = s.shown();
+        t.entries[static_cast<std::size_t>(entry)] = "1000";
+        s.view->entryLeft(entry, t);
+        const bool recalculated = s.state().mass[0] != before;
+        EXPECT_EQ(recalculated, base::traitsOf(category).recalculatesOnLeave) << category;
     }
 }
 
@@ -188,13 +192,14 @@ TEST(CalcView, APriceUnitTheBodyDoesNotOfferShowsADashAndCountsPerKilogram) {
     t.entries[0] = "0.001"; // m³
     t.rho = "7.85";
     t.price = "2";
-    s.view->calculate(t);
+    s.view->priceLeft(t);
+    s.view->calculate(s.shown());
     EXPECT_EQ(s.state().priceText, "2.00");
     EXPECT_EQ(s.state().price[0], "15.70"); // 7.85 kg at 2.00 per kilogram
     EXPECT_EQ(s.state().rhoUnit, s.text(app::TextTable::txtMainField, 36));
 }
 
-TEST(CalcView, TableCategoriesShowTheirFamiliesSizesAndMaterials) {
+TEST(CalcView, TableCategoriesShowTheirFamiliesSizesMaterialsAndValues) {
     Started s;
     s.view->selectCategory(base::kStandardProfiles, s.shown());
     const auto& families = s.ws->data.families(base::kStandardProfiles);
@@ -215,10 +220,13 @@ TEST(CalcView, TableCategoriesShowTheirFamiliesSizesAndMaterials) {
     EXPECT_FALSE(st.entries[0].visible);
     EXPECT_TRUE(st.selectors[static_cast<std::size_t>(units::UnitSelector::LInput2)].shown);
     EXPECT_FALSE(st.selectors[static_cast<std::size_t>(units::UnitSelector::LInput)].shown);
-    // not computed yet: no calculate button, no results; the write-back buttons shown but not usable
-    EXPECT_FALSE(st.calculateEnabled);
-    EXPECT_TRUE(st.volume[0].empty());
-    EXPECT_TRUE(st.rows.empty());
+    // computed from the family: no length yet, so no mass; the grid shows kgm, hgw and the size's values
+    EXPECT_TRUE(st.calculateEnabled);
+    EXPECT_EQ(st.mass[0], "0.000");
+    EXPECT_EQ(st.rows.size(), 2 + families[0].infoColumns.size() - 1);
+    EXPECT_TRUE(st.headPanelShown);
+    EXPECT_TRUE(st.hgShown);
+    // the write-back buttons are shown but not usable before storing exists
     EXPECT_TRUE(st.priceButtonShown);
     EXPECT_FALSE(st.priceButtonEnabled);
     // the pair of length and mass

@@ -75,7 +75,7 @@ private Q_SLOTS:
     void pricePerKilogramGivesThePiecePrice();
     void favouriteChoiceMovesToTheFront();
     void extraBodyGivenByMassDisablesTheMaterial();
-    void tableCategoriesShowSizesButNoResult();
+    void tableCategoriesShowTheirSizesAndMaterials();
     void decimalsShowInTheStatusText();
     void userCategoryWithoutFamiliesShowsTheWizardTip();
     void languageChangeKeepsTheEntries();
@@ -414,7 +414,7 @@ void CalcPanelTest::extraBodyGivenByMassDisablesTheMaterial() {
     QVERIFY(box("sevText_Check_Surface")->isVisible());
 }
 
-void CalcPanelTest::tableCategoriesShowSizesButNoResult() {
+void CalcPanelTest::tableCategoriesShowTheirSizesAndMaterials() {
     typeCuboid();
     calculateAndWait();
     QVERIFY(!find<QLabel>("lbl_GFX")->isVisible());
@@ -437,11 +437,11 @@ void CalcPanelTest::tableCategoriesShowSizesButNoResult() {
     QVERIFY(entry(7)->isVisibleTo(panel.get()));
     QVERIFY(entry(8)->isVisibleTo(panel.get()));
     QVERIFY(box("sevText_Unit_LInput2")->isVisibleTo(panel.get()));
-    QVERIFY(!find<QPushButton>("cmd_Berechnung_0")->isEnabled());
-    QVERIFY(box("sevText_VResult_0")->text().isEmpty());
-    QVERIFY(box("sevText_MResult_0")->text().isEmpty());
-    QCOMPARE(find<QTableWidget>("sevGrid_Results")->rowCount(), 0);
-    QVERIFY(!started->ws->calc.calculated);
+    // calculated from the family table: no length yet, no mass; the grid shows the size's values
+    QVERIFY(find<QPushButton>("cmd_Berechnung_0")->isEnabled());
+    QVERIFY(started->ws->calc.calculated);
+    QCOMPARE(number(box("sevText_MResult_0")->text()), 0.0);
+    QVERIFY(find<QTableWidget>("sevGrid_Results")->rowCount() > 2);
     QVERIFY(!find<QPushButton>("cmd_SetPrice")->isEnabled());
     // the material list offers the family's materials with their density
     auto* fav = box("sevText_MatFav");
@@ -489,6 +489,8 @@ void CalcPanelTest::userCategoryWithoutFamiliesShowsTheWizardTip() {
     QVERIFY(!find<QToolButton>("cmd_CParts_0")->isVisible());
     QVERIFY(!find<QPushButton>("cmd_Berechnung_0")->isEnabled());
     QSignalSpy wizard(panel.get(), &forms::CalcPanel::wizardRequested);
+    QVERIFY(!find<QPushButton>("cmd_Wiz")->isEnabled()); // no wizard yet: no dead click
+    panel->setWindows({.wizard = true});
     click("cmd_Wiz");
     QCOMPARE(wizard.count(), 1);
     // the wizard stored a first part: its button appears and the tip goes

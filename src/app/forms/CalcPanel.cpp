@@ -165,6 +165,7 @@ app::FieldTexts CalcPanel::Impl::typed() const {
     texts.rho = rho->text().toStdString();
     texts.quantity = quantity->text().toStdString();
     texts.price = priceInput->text().toStdString();
+    texts.erp = sInput[2]->text().toStdString();
     return texts;
 }
 
@@ -193,11 +194,24 @@ void CalcPanel::Impl::apply() {
     typeCaption->setText(qs(s.typeCaption));
     tipPanel->setVisible(s.tipShown);
     if (s.tipShown) tipPanel->raise();
+    wizardButton->setEnabled(s.wizardEnabled);
     if (all || s.drawing != applied.drawing || s.noDrawing != applied.noDrawing)
         showDrawing(s.drawing, s.noDrawing);
 
     applyEntries(s);
     applyLists(s);
+    headPanel->setVisible(s.headPanelShown);
+    areaCalcButtons[0]->setVisible(s.areaCalc0);
+    areaCalcButtons[1]->setVisible(s.areaCalc1);
+    for (QToolButton* button : areaCalcButtons)
+        button->setEnabled(s.areaCalcEnabled);
+    favouritesOnlyButton->setEnabled(s.favouritesOnlyEnabled);
+    favouritesOnlyButton->setChecked(s.favouritesOnlyChecked);
+    setFavouriteButton->setEnabled(s.setFavouriteEnabled);
+    hgButton->setVisible(s.hgShown);
+    hgButton->setEnabled(s.hgEnabled);
+    hgButton->setChecked(s.hgChecked);
+    hgMark->setVisible(s.hgMarkShown);
     matFav->setEnabled(s.materialsEnabled);
     rho->setEnabled(s.rhoEnabled);
     setTextIfChanged(rho, s.rhoText);
@@ -220,9 +234,13 @@ void CalcPanel::Impl::apply() {
     priceInput->setUnitText(qs(s.priceUnitText));
     setErpButton->setVisible(s.erpButtonShown);
     setErpButton->setEnabled(s.erpButtonEnabled);
+    erpAttention->setVisible(s.erpAttention);
+    setTextIfChanged(sInput[2], s.erpText);
     setPriceButton->setVisible(s.priceButtonShown);
     setPriceButton->setEnabled(s.priceButtonEnabled);
+    priceAttention->setVisible(s.priceAttention);
     dateGP->setVisible(s.priceDateShown);
+    dateGP->setEnabled(s.priceDateEnabled);
     dateGP->setText(qs(s.priceDate));
     setCashExchangeButton->setEnabled(s.exchangeButtonEnabled);
     applyResults(s);

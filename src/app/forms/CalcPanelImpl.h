@@ -76,6 +76,14 @@ struct CalcPanel::Impl {
 
     std::array<EntryBox*, 9> entries{};
     EntryBox* sizeList = nullptr;
+    QFrame* headPanel = nullptr; // pic_Head_Input
+    std::array<QToolButton*, 2> areaCalcButtons{};
+    QToolButton* favouritesOnlyButton = nullptr;
+    QToolButton* setFavouriteButton = nullptr;
+    QToolButton* hgButton = nullptr;
+    QLabel* hgMark = nullptr;
+    QLabel* erpAttention = nullptr;
+    QLabel* priceAttention = nullptr;
     EntryBox* matFav = nullptr;
     QPushButton* matButton = nullptr;
     EntryBox* rho = nullptr;
@@ -124,6 +132,7 @@ struct CalcPanel::Impl {
     QWidget* buildHeader();
     QWidget* buildDrawingColumn();
     QWidget* buildEntryColumn();
+    QFrame* buildHeadPanel(QWidget* parent);
     QWidget* buildResultColumn();
     QFrame* buildDescriptionPanel();
     QFrame* buildPricePanel();

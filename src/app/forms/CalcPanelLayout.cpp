@@ -399,7 +399,15 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
         unitRow->addWidget(box);
     }
     unitRow->addStretch(1);
+    layout->addWidget(buildHeadPanel(area));
     layout->addLayout(unitRow);
+    // the area calculator beside the area entries of the extra bodies
+    areaCalcButtons[1] = new QToolButton(area);
+    areaCalcButtons[1]->setObjectName(QStringLiteral("cmd_AreaCalc_1"));
+    areaCalcButtons[1]->setIcon(icon(gfx() / "icons" / "btnAreaCalc.svg"));
+    areaCalcButtons[1]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    areaCalcButtons[1]->hide();
+    layout->addWidget(areaCalcButtons[1], 0, Qt::AlignLeft);
 
     sizeList = new EntryBox(EntryBox::Kind::DropDown, area);
     sizeList->setObjectName(QStringLiteral("sevText_GeoAuswahl"));
@@ -433,6 +441,52 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
     }
     layout->addStretch(1);
     return area;
+}
+
+// The head panel of the table categories: the area calculator, favourites only, the favourite mark of the
+// chosen size and the commercial weight with its mark.
+QFrame* CalcPanel::Impl::buildHeadPanel(QWidget* parent) {
+    const double e = em();
+    headPanel = new QFrame(parent);
+    headPanel->setObjectName(QStringLiteral("pic_Head_Input"));
+    auto* row = new QHBoxLayout(headPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(static_cast<int>(std::lround(e * 0.25)));
+    const int iconSize = static_cast<int>(std::lround(e * 1.1));
+    auto button = [&](const QString& objectName, const char* iconFile, bool checkable) {
+        auto* b = new QToolButton(headPanel);
+        b->setObjectName(objectName);
+        b->setCheckable(checkable);
+        if (iconFile) {
+            b->setIcon(icon(gfx() / "icons" / iconFile));
+            b->setIconSize(QSize(iconSize, iconSize));
+        }
+        row->addWidget(b);
+        return b;
+    };
+    areaCalcButtons[0] = button(QStringLiteral("cmd_AreaCalc_0"), "btnAreaCalc.svg", false);
+    areaCalcButtons[0]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    favouritesOnlyButton = button(QStringLiteral("cmd_ShowFavsOnly"), "favourite.svg", true);
+    QObject::connect(favouritesOnlyButton, &QToolButton::toggled, q, [this](bool on) {
+        if (applying) return;
+        view.favouritesOnlyToggled(on, typed());
+        apply();
+    });
+    setFavouriteButton = button(QStringLiteral("cmd_SetFav"), "favourite.svg", false);
+    setFavouriteButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setFavouriteButton->setText(QStringLiteral("±"));
+    hgButton = button(QStringLiteral("cmd_HG"), nullptr, true);
+    QObject::connect(hgButton, &QToolButton::toggled, q, [this](bool on) {
+        if (applying) return;
+        view.hgToggled(on, typed());
+        apply();
+    });
+    hgMark = new QLabel(headPanel);
+    hgMark->setObjectName(QStringLiteral("img_HGW"));
+    hgMark->setPixmap(icon(gfx() / "icons" / "hgw.svg").pixmap(QSize(iconSize, iconSize)));
+    row->addWidget(hgMark);
+    row->addStretch(1);
+    return headPanel;
 }
 
 QWidget* CalcPanel::Impl::buildResultColumn() {
@@ -554,6 +608,15 @@ QWidget* CalcPanel::Impl::buildResultColumn() {
     return column;
 }
 
+// The picture beside a store button that says the typed value differs from the family table's.
+static QLabel* attentionMark(QWidget* parent, const QString& objectName, const QIcon& picture, int size) {
+    auto* mark = new QLabel(parent);
+    mark->setObjectName(objectName);
+    mark->setPixmap(picture.pixmap(QSize(size, size)));
+    mark->hide();
+    return mark;
+}
+
 QFrame* CalcPanel::Impl::buildDescriptionPanel() {
     picDescription = inputArea(QStringLiteral("pic_Description"));
     auto* grid = new QGridLayout(picDescription);
@@ -568,10 +631,22 @@ QFrame* CalcPanel::Impl::buildDescriptionPanel() {
     grid->addWidget(sInput[0], 0, 1);
     grid->addWidget(sInput[1], 1, 0, 1, 2);
     grid->addWidget(sInput[2], 2, 0);
+    QObject::connect(sInput[2], &EntryBox::edited, q, [this] {
+        if (applying) return;
+        view.erpEdited(typed());
+        apply();
+    });
+    auto* erpRow = new QHBoxLayout;
     setErpButton = new QPushButton(picDescription);
     setErpButton->setObjectName(QStringLiteral("cmd_SetERP"));
     setErpButton->hide();
-    grid->addWidget(setErpButton, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
+    erpRow->addWidget(setErpButton);
+    erpAttention =
+        attentionMark(picDescription, QStringLiteral("img_ERP_Attention"),
+                      icon(gfx() / "icons" / "attention.svg"), static_cast<int>(std::lround(em())));
+    erpRow->addWidget(erpAttention);
+    erpRow->addStretch(1);
+    grid->addLayout(erpRow, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
     grid->addWidget(sInput[3], 3, 0, 1, 2);
     grid->setRowStretch(4, 1);
     for (EntryBox* box : {position, sInput[0], sInput[1], sInput[2], sInput[3]})
@@ -585,6 +660,11 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     priceInput = new EntryBox(EntryBox::Kind::Numeric, picPrice);
     priceInput->setObjectName(QStringLiteral("sevText_dPriceInput"));
     grid->addWidget(priceInput, 0, 0);
+    QObject::connect(priceInput, &EntryBox::edited, q, [this] {
+        if (applying) return;
+        view.priceEdited(typed());
+        apply();
+    });
     QObject::connect(priceInput, &EntryBox::left, q, [this] {
         if (applying) return;
         view.priceLeft(typed());
@@ -604,10 +684,16 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
         apply();
     });
     grid->addWidget(unitPrice, 0, 1);
+    auto* priceRow = new QHBoxLayout;
     setPriceButton = new QPushButton(picPrice);
     setPriceButton->setObjectName(QStringLiteral("cmd_SetPrice"));
     setPriceButton->hide();
-    grid->addWidget(setPriceButton, 0, 2, Qt::AlignBottom);
+    priceRow->addWidget(setPriceButton);
+    priceAttention =
+        attentionMark(picPrice, QStringLiteral("img_Price_Attention"),
+                      icon(gfx() / "icons" / "attention.svg"), static_cast<int>(std::lround(em())));
+    priceRow->addWidget(priceAttention);
+    grid->addLayout(priceRow, 0, 2, Qt::AlignBottom);
 
     for (int k = 0; k < 2; ++k) {
         auto* box = new EntryBox(EntryBox::Kind::Display, picPrice);
@@ -707,6 +793,18 @@ void CalcPanel::Impl::applyTexts() {
     setErpButton->setToolTip(text(T::txtMainButton, 5));
     setPriceButton->setText(text(T::txtMainButton, 6));
     setPriceButton->setToolTip(text(T::txtMainButton, 6));
+    for (QToolButton* button : areaCalcButtons) {
+        if (!button) continue;
+        button->setText(text(T::txtMainButton, 7));
+        button->setToolTip(text(T::txtBarCalc, 10));
+    }
+    hgButton->setText(text(T::txtMainButton, 24));
+    hgButton->setToolTip(text(T::txtMainButton, 25));
+    favouritesOnlyButton->setToolTip(text(T::txtMainButton, 26));
+    setFavouriteButton->setToolTip(text(T::txtMainButton, 27));
+    erpAttention->setToolTip(text(T::txtMainField, 27));
+    priceAttention->setToolTip(text(T::txtMainField, 28));
+    hgMark->setToolTip(text(T::txtMainField, 31));
     for (int k = 0; k < 3; ++k)
         viewButtons[static_cast<std::size_t>(k)]->setToolTip(text(T::txtMainButton, 8 + k));
     wizardButton->setText(text(T::txtMainButton, 11));
