@@ -2,6 +2,7 @@
 
 #include "storage/UnitTableFile.h"
 #include "support/ScriptedAsker.h"
+#include "support/UnitFixtures.h"
 #include "units/UnitTable.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +17,7 @@ namespace {
 
 const std::filesystem::path kInstalled = std::filesystem::path(PONDERIX_SOURCE_DIR) / "data";
 
-units::UnitTable table(units::UnitKind kind, std::vector<std::pair<std::string, double>> rows) {
-    units::UnitTable t(kind);
-    for (auto& [unit, factor] : rows)
-        t.addRow({unit, factor, {}, {}, {}, {}});
-    return t;
-}
-
-// Unit tables with the default rows where the program expects them.
-struct Units {
-    units::UnitTables tables;
-    units::UnitSelection selection;
-    Units() {
-        tables.length = table(units::UnitKind::Length, {{"m", 1}, {"mm", 1000}, {"cm", 100}, {"bad", 0}});
-        tables.area =
-            table(units::UnitKind::Area, {{"m²", 1}, {"mm²", 1e6}, {"cm²", 1e4}, {"bad²", 0}, {"m²", 1}});
-        tables.volume =
-            table(units::UnitKind::Volume, {{"mm³", 1e9}, {"cm³", 1e6}, {"dm³", 1e3}, {"m³", 1}, {"l", 1e3}});
-        tables.mass =
-            table(units::UnitKind::Mass,
-                  {{"mg", 1e3}, {"g", 1}, {"oz", 1 / 28.349523125}, {"lb", 1 / 453.59237}, {"kg", 0.001}});
-        tables.currency = table(units::UnitKind::Currency, {{"EUR", 1}, {"USD", 1.5}});
-    }
-    units::UnitConverter converter() const { return {tables, selection}; }
-};
+using test::Units;
 
 EntryTexts texts(std::initializer_list<const char*> values) {
     EntryTexts t;

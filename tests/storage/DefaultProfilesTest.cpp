@@ -7,8 +7,10 @@
 // square minus quarter circle), not with the generator's formulas.
 
 #include "base/NumberText.h"
+#include "engine/CalcDriver.h"
 #include "storage/FamilyFile.h"
 #include "support/ScriptedAsker.h"
+#include "support/UnitFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -410,6 +412,48 @@ TEST(DefaultProfilesTest, ChannelAreasAgreeWithTheSlopedFlangeOutline) {
         const double surface = base::readNumber(cells[static_cast<std::size_t>(surfaceColumn)]);
         EXPECT_LT(surface, sharpParallel);
         EXPECT_GT(surface, 0.95 * sharpParallel);
+    }
+}
+
+// Six metres of a size of the default data, calculated as the program calculates them (the family's mass
+// per metre and its surface columns), weigh and paint as the size's own dimensions say: the section area
+// times the length times the density, and the outline times the length plus both end faces.
+TEST(DefaultProfilesTest, SixMetresWeighAndPaintAsTheDimensionsSay) {
+    struct Case {
+        const char* shortDesignation;
+        const char* size;
+        std::function<AreaAndSurface(const SizeValues&)> formula;
+        const char* designationStart = "";
+    } cases[] = {
+        {"IPE", "IPE 200", iSection},
+        {"HEB", "HEB 300", iSection},
+        {"L", "L 90x7", equalAngle, "Equal"},
+        {"CHS", "CHS 193.7x16", circularHollow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const FamilyRecord* family = familyNamed(c.shortDesignation, c.designationStart);
+        ASSERT_NE(family, nullptr);
+        std::size_t size = family->sizes.size();
+        for (std::size_t s = 0; s < family->sizes.size(); ++s)
+            if (family->sizes[s][0] == c.size) size = s;
+        ASSERT_LT(size, family->sizes.size());
+        const AreaAndSurface exact = c.formula(SizeValues(*family, size));
+        for (std::size_t m = 0; m < family->materials.size(); ++m) {
+            const double rho = base::readNumber(family->materials[m][MaterialRecord::kRho]);
+            test::Units units;
+            units.selection.setRow(units::UnitSelector::LInput2, 1); // m
+            engine::CalcState state;
+            state.hauswahl = base::kStandardProfiles;
+            state.tableLength = 6.0;
+            state.at(state.selectedSize) = static_cast<int>(size);
+            state.at(state.selectedMaterial) = static_cast<int>(m);
+            engine::calculate(state, units.converter(), base::formatNumber(rho), "1", family);
+            const double area = exact.areaMm2 / 1e6; // m²
+            EXPECT_NEAR(state.massPiece, area * 6.0 * rho * 1e6, 0.005 * state.massPiece);
+            EXPECT_NEAR(state.surfacePiece, 6.0 * exact.perimeterMm / 1000.0 + 2.0 * area,
+                        0.005 * state.surfacePiece);
+        }
     }
 }
 
