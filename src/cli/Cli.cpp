@@ -9,6 +9,8 @@
 #include "cli/Json.h"
 #include "engine/BodyDescription.h"
 #include "engine/CalcDriver.h"
+#include "engine/EntrySetup.h"
+#include "engine/TableBodies.h"
 #include "materials/MaterialSearch.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
@@ -52,25 +54,39 @@ constexpr std::string_view kCalcUsage =
     R"(ponderix-cli calc --category C --type T [--length-unit ROW] [--area-unit ROW] [--volume-unit ROW]
                   [--mass-unit ROW] [--alt N] [--density RHO] [--quantity N] [--decimals D]
                   [--language CODE] [--program-folder DIR] [VALUE ...]
+ponderix-cli calc --category C --data-folder DIR --family F --size S --material M [--hgw] [--alt 0|1]
+                  [--length-unit ROW] [--area-unit ROW] [--mass-unit ROW] [--quantity N] [--decimals D]
+                  [--language CODE] [--program-folder DIR] [VALUE]
 
-  --category C        0 prismatic bodies, 1 solid bodies, 4 extra bodies
+  --category C        0 prismatic bodies, 1 solid bodies, 4 extra bodies (formula bodies, first form);
+                      2 standard profiles, 3 standard sheets, 5 custom profiles, 6 custom sheets,
+                      7 custom parts (bodies of the family tables of a data folder, second form)
   --type T            type number within the category (0-based, as the type buttons)
   --length-unit ROW   row of the length unit table for the length entries (default 2, mm)
-  --area-unit ROW     row of the area unit table for the area entries of extra bodies (default 5, m²)
+  --area-unit ROW     row of the area unit table for the area entries (default 5, m²)
   --volume-unit ROW   row of the volume unit table for the volume entry of extra bodies (default 4, m³)
-  --mass-unit ROW     row of the mass unit table for the mass entry of extra bodies (default 5, kg)
-  --alt N             which entry of an alternative pair is the typed one (default 0: none chosen)
-  --density RHO       density in kg/dm³ (default 7.85)
+  --mass-unit ROW     row of the mass unit table for the mass entry (default 5, kg)
+  --alt N             which entry of an alternative pair is the typed one (default 0: none chosen; for
+                      the family tables 0 the length or area, 1 the mass of one piece)
+  --density RHO       density in kg/dm³ (default 7.85; the family tables take their material's)
   --quantity N        number of pieces (default 1)
   --decimals D        decimals of the result rows, 0..6, or 7 for unrounded (default 3)
   --language CODE     language folder (default ger)
   --program-folder DIR  installation tree (default: found beside the program)
-  VALUE ...           the type's entries in the order of its description, as typed in the entry units
+  --data-folder DIR   the data folder whose family tables are read
+  --family F          family of the category (0-based)
+  --size S            size of the family (0-based, in the family's order of sizes)
+  --material M        material of the family (0-based)
+  --hgw               profiles: the commercial mass per metre instead of the theoretical one
+  VALUE ...           formula bodies: the type's entries in the order of its description, as typed in
+                      the entry units; family tables: the length (profiles) or area (sheets) with
+                      --alt 0, the mass of one piece with --alt 1; parts take none
 
   output: {"outcome", "entry" (when impossible), "inputs", "results" (base units), "volumePiece",
   "volumeTotal", "massPiece", "massTotal", "surfacePiece", "surfaceTotal", "bodyLength", "bodyArea",
-  "resultRows"}. Exit status 0 when a calculation ran, 2 for a usage error or a program folder whose
-  tables cannot be read.
+  "resultRows"}; the family tables add "family", "size", "material" (their designations), "kgm", "hgw"
+  and "derivedEntry" (the text of the derived entry: the mass, or the length or area). Exit status 0
+  when a calculation ran, 2 for a usage error or a program folder whose tables cannot be read.
 )";
 
 constexpr std::string_view kMaterialsUsage =
@@ -201,8 +217,11 @@ struct CalcOptions {
     std::optional<int> type;
     std::optional<int> lengthUnit, areaUnit, volumeUnit, massUnit;
     int alt = 0;
-    std::string density = "7.85";
+    std::optional<std::string> density;
     std::string quantity = "1";
+    std::optional<fs::path> dataFolder;
+    std::optional<int> family, size, material;
+    bool hgw = false;
     int decimals = 3;
     std::string language = "ger";
     std::optional<fs::path> programFolder;
@@ -227,6 +246,10 @@ CalcOptions parseCalc(const std::vector<std::string>& args) {
         if (a == "--") {
             o.values.insert(o.values.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
+        }
+        if (a == "--hgw") {
+            o.hgw = true;
+            continue;
         }
         if (i + 1 >= args.size()) {
             if (!error) error = UsageError{a + " needs a value"};
@@ -258,6 +281,14 @@ CalcOptions parseCalc(const std::vector<std::string>& args) {
                 o.language = v;
             else if (a == "--program-folder")
                 o.programFolder = fs::path(v);
+            else if (a == "--data-folder")
+                o.dataFolder = fs::path(v);
+            else if (a == "--family")
+                o.family = parseInt(a, v);
+            else if (a == "--size")
+                o.size = parseInt(a, v);
+            else if (a == "--material")
+                o.material = parseInt(a, v);
             else
                 throw UsageError{"unknown option " + a};
         } catch (const UsageError& e) {
@@ -277,46 +308,99 @@ void selectRow(units::UnitSelection& selection, UnitSelector selector, const uni
     selection.setRow(selector, *row);
 }
 
-int runCalc(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
-            std::ostream& err) {
-    const CalcOptions o = parseCalc(args);
-    if (o.help) {
-        out << kCalcUsage;
-        return kExitOk;
+// The JSON of a calculation: outcome, the entries as they stand, the result vector, the results of one
+// piece and of all, and the rows of the results grid; `extra` adds fields before the rows.
+template <typename Extra>
+std::string calcJson(const engine::Outcome& outcome, std::optional<int> impossibleEntry,
+                     const std::vector<double>& inputs, const std::vector<double>& results,
+                     const engine::CalcState& state, const std::vector<engine::ResultRow>& rows,
+                     Extra extra) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("outcome");
+    json.value(outcome.kind == engine::OutcomeKind::Success      ? "ok"
+               : outcome.kind == engine::OutcomeKind::Incomplete ? "incomplete"
+                                                                 : "impossible");
+    if (impossibleEntry) {
+        json.key("entry");
+        json.value(*impossibleEntry);
     }
-    if (!o.category) throw UsageError{"--category is required"};
-    if (!o.type) throw UsageError{"--type is required"};
-    const int category = *o.category;
-    const int typeCount = engine::formulaTypeCount(category);
-    if (typeCount == 0)
-        throw UsageError{
-            "category " + std::to_string(category) +
-            " cannot be calculated from the command line (0 prismatic, 1 solid, 4 extra bodies)"};
-    if (*o.type < 0 || *o.type >= typeCount)
-        throw UsageError{"type " + std::to_string(*o.type) + " is not a type of category " +
-                         std::to_string(category) + " (0.." + std::to_string(typeCount - 1) + ")"};
-    if (o.decimals < 0 || o.decimals > 7) throw UsageError{"--decimals must be 0..7"};
-    if (o.alt < 0 || o.alt > 3) throw UsageError{"--alt must be 0..3"};
-    checkLanguageCode(o.language);
+    json.key("inputs");
+    json.beginArray();
+    for (double value : inputs)
+        json.value(value);
+    json.endArray();
+    json.key("results");
+    json.beginArray();
+    for (double value : results)
+        json.value(value);
+    json.endArray();
+    const std::pair<const char*, double> fields[] = {
+        {"volumePiece", state.volumePiece},   {"volumeTotal", state.volumeTotal},
+        {"massPiece", state.massPiece},       {"massTotal", state.massTotal},
+        {"surfacePiece", state.surfacePiece}, {"surfaceTotal", state.surfaceTotal},
+        {"bodyLength", state.bodyLength},     {"bodyArea", state.bodyArea}};
+    for (const auto& [name, value] : fields) {
+        json.key(name);
+        json.value(value);
+    }
+    extra(json);
+    json.key("resultRows");
+    json.beginArray();
+    for (const auto& row : rows) {
+        json.beginObject();
+        json.key("label");
+        json.value(row.label);
+        json.key("value");
+        json.value(row.value);
+        json.key("unit");
+        json.value(row.unit);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.str();
+}
 
-    const fs::path programFolder = o.programFolder ? *o.programFolder : app::findProgramFolder(executable);
+// The program folder's tables for a calculation: the unit tables and body descriptions of the language.
+void startCalc(CommandStart& run, const CalcOptions& o, const fs::path& programFolder) {
     const fs::path languageFolder = app::languageFolder(programFolder, o.language);
     std::error_code ec;
     if (!fs::is_directory(languageFolder, ec))
         throw UsageError{"cannot read the program folder: no language folder " + languageFolder.string()};
-
-    CommandStart run(programFolder, err);
-    app::StartOptions options = textsOnly(o.language, std::nullopt);
+    app::StartOptions options = textsOnly(o.language, o.dataFolder);
     options.languageTables = true;
     run.start(options);
-    const units::UnitTables& tables = run.ws.units;
-    const engine::BodyDescription& description = *run.ws.descriptions().of(category);
     bool unitsRead = true;
     for (auto kind : {units::UnitKind::Length, units::UnitKind::Area, units::UnitKind::Volume,
                       units::UnitKind::Mass, units::UnitKind::Density, units::UnitKind::Price})
-        unitsRead = unitsRead && tables.table(kind).rowCount() > 0;
-    if (!unitsRead || description.typeCount <= 0)
+        unitsRead = unitsRead && run.ws.units.table(kind).rowCount() > 0;
+    const engine::BodyDescription* description = run.ws.descriptions().of(o.category.value_or(-1));
+    if (!unitsRead || (description && description->typeCount <= 0))
         throw UsageError{"cannot read the program folder " + programFolder.string()};
+}
+
+int runFormulaCalc(const CalcOptions& o, const fs::path& programFolder, std::ostream& out,
+                   std::ostream& err) {
+    const int category = *o.category;
+    if (!o.type) throw UsageError{"--type is required"};
+    const int typeCount = engine::formulaTypeCount(category);
+    if (*o.type < 0 || *o.type >= typeCount)
+        throw UsageError{"type " + std::to_string(*o.type) + " is not a type of category " +
+                         std::to_string(category) + " (0.." + std::to_string(typeCount - 1) + ")"};
+    if (o.alt < 0 || o.alt > 3) throw UsageError{"--alt must be 0..3"};
+    for (const auto& [given, option] : {std::pair{o.dataFolder.has_value(), "--data-folder"},
+                                        {o.family.has_value(), "--family"},
+                                        {o.size.has_value(), "--size"},
+                                        {o.material.has_value(), "--material"},
+                                        {o.hgw, "--hgw"}})
+        if (given)
+            throw UsageError{std::string(option) + " is for the family tables (categories 2, 3, 5, 6, 7)"};
+
+    CommandStart run(programFolder, err);
+    startCalc(run, o, programFolder);
+    const units::UnitTables& tables = run.ws.units;
+    const engine::BodyDescription& description = *run.ws.descriptions().of(category);
 
     units::UnitSelection selection;
     selectRow(selection, UnitSelector::LInput, tables.length, o.lengthUnit, "--length-unit");
@@ -353,59 +437,145 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
 
     const units::UnitConverter converter(tables, selection);
     // The outcome is part of the JSON; the message the window would show is not printed.
-    const engine::Outcome outcome = engine::calculate(state, converter, o.density, o.quantity);
+    const engine::Outcome outcome =
+        engine::calculate(state, converter, o.density.value_or("7.85"), o.quantity);
 
-    JsonWriter json;
-    json.beginObject();
-    json.key("outcome");
-    json.value(outcome.kind == engine::OutcomeKind::Success      ? "ok"
-               : outcome.kind == engine::OutcomeKind::Incomplete ? "incomplete"
-                                                                 : "impossible");
+    std::optional<int> impossibleEntry;
     if (outcome.kind == engine::OutcomeKind::Impossible) {
         // Report the entry as the position among the type's values, as they were given.
         int position = outcome.entry;
         for (std::size_t k = 0; k < boxes.size(); ++k)
             if (boxes[k] == outcome.entry) position = static_cast<int>(k);
-        json.key("entry");
-        json.value(position);
+        impossibleEntry = position;
     }
     const engine::EntryTexts shown = engine::entryTextsFor(state, description);
-    json.key("inputs");
-    json.beginArray();
+    std::vector<double> inputs;
     for (int box : boxes)
-        json.value(base::readNumber(shown.entries[static_cast<std::size_t>(box)]));
-    json.endArray();
-    json.key("results");
-    json.beginArray();
-    const auto& results = state.currentResults();
-    for (std::size_t k = 0; k < type.results.size() && k < results.size(); ++k)
-        json.value(results[k]);
-    json.endArray();
-    const std::pair<const char*, double> fields[] = {
-        {"volumePiece", state.volumePiece},   {"volumeTotal", state.volumeTotal},
-        {"massPiece", state.massPiece},       {"massTotal", state.massTotal},
-        {"surfacePiece", state.surfacePiece}, {"surfaceTotal", state.surfaceTotal},
-        {"bodyLength", state.bodyLength},     {"bodyArea", state.bodyArea}};
-    for (const auto& [name, value] : fields) {
-        json.key(name);
-        json.value(value);
-    }
-    json.key("resultRows");
-    json.beginArray();
-    for (const auto& row : engine::resultRows(state, description, converter)) {
-        json.beginObject();
-        json.key("label");
-        json.value(row.label);
-        json.key("value");
-        json.value(row.value);
-        json.key("unit");
-        json.value(row.unit);
-        json.endObject();
-    }
-    json.endArray();
-    json.endObject();
-    out << json.str() << '\n';
+        inputs.push_back(base::readNumber(shown.entries[static_cast<std::size_t>(box)]));
+    std::vector<double> results;
+    const auto& vector = state.currentResults();
+    for (std::size_t k = 0; k < type.results.size() && k < vector.size(); ++k)
+        results.push_back(vector[k]);
+    out << calcJson(outcome, impossibleEntry, inputs, results, state,
+                    engine::resultRows(state, description, converter), [](JsonWriter&) {})
+        << '\n';
     return kExitOk;
+}
+
+// A position given for a list: 0 .. count - 1, else a usage error that names the range.
+int checkedPosition(std::optional<int> position, const char* option, std::size_t count,
+                    const std::string& what) {
+    if (!position) throw UsageError{std::string(option) + " is required"};
+    if (*position < 0 || static_cast<std::size_t>(*position) >= count)
+        throw UsageError{std::string(option) + " " + std::to_string(*position) + ": " + what +
+                         (count == 0 ? " has none" : " has 0.." + std::to_string(count - 1))};
+    return *position;
+}
+
+int runTableCalc(const CalcOptions& o, const fs::path& programFolder, std::ostream& out, std::ostream& err) {
+    const int category = *o.category;
+    const base::CategoryTraits& traits = base::traitsOf(category);
+    if (o.type) throw UsageError{"--type is for the formula bodies; the family tables take --family"};
+    if (!o.dataFolder) throw UsageError{"--data-folder is required"};
+    if (o.density) throw UsageError{"--density: the family tables take the density of their material"};
+    if (o.alt < 0 || o.alt > 1) throw UsageError{"--alt must be 0 (length or area) or 1 (mass)"};
+    if (o.hgw && !traits.commercialWeight) throw UsageError{"--hgw is for profiles (categories 2 and 5)"};
+    const bool takesValue = traits.tableEntry != base::TableEntry::None;
+    if (o.values.size() > (takesValue ? 1u : 0u))
+        throw UsageError{takesValue ? "one VALUE at most: the length or area, or the mass of one piece"
+                                    : "parts take no VALUE"};
+    if (!o.values.empty() && base::readNumber(o.values[0]) < 0)
+        throw UsageError{"VALUE is negative; lengths, areas and masses cannot be negative"};
+
+    CommandStart run(programFolder, err);
+    startCalc(run, o, programFolder);
+    app::Workspace& ws = run.ws;
+    ws.data.setDataFolder(ws.dataFolder());
+    // the family file and its picture list; the id counters play no part in a calculation
+    auto& families = ws.data.families(category);
+    const bool found = run.log.foundFile(
+        [&] { storage::readFamilyFile(ws.data.familyFilePath(category), category, families, run.log); });
+    if (storage::hasPictureFile(category))
+        storage::readFamilyPictureFile(ws.data.pictureFilePath(category), families, run.log);
+    if (!found && families.empty())
+        throw UsageError{"cannot read the families of category " + std::to_string(category) + " in " +
+                         o.dataFolder->string()};
+    const int f = checkedPosition(o.family, "--family", families.size(), "the category");
+    const storage::FamilyRecord& family = families[static_cast<std::size_t>(f)];
+    const int size = checkedPosition(o.size, "--size", family.sizes.size(), "the family");
+    const int material = checkedPosition(o.material, "--material", family.materials.size(), "the family");
+
+    units::UnitSelection& selection = ws.selection;
+    selectRow(selection, UnitSelector::LInput2, ws.units.length, o.lengthUnit, "--length-unit");
+    selectRow(selection, UnitSelector::AInput2, ws.units.area, o.areaUnit, "--area-unit");
+    selectRow(selection, UnitSelector::MInput, ws.units.mass, o.massUnit, "--mass-unit");
+
+    CalcState& state = ws.calc;
+    state.hauswahl = category;
+    state.auswahl[static_cast<std::size_t>(category)] = f;
+    state.at(state.selectedSize) = size;
+    state.at(state.selectedMaterial) = material;
+    state.currentAltChoice() = static_cast<std::int16_t>(o.alt);
+    state.hgPressed = o.hgw;
+    state.decimals = o.decimals;
+    engine::EntryTexts texts;
+    if (!o.values.empty()) texts.entries[o.alt == 1 ? 8 : 7] = o.values[0];
+    engine::saveEntries(state, texts);
+
+    const units::UnitConverter converter(ws.units, selection);
+    const std::string rho = base::normaliseEntryText(
+        family.materials[static_cast<std::size_t>(material)][storage::MaterialRecord::kRho]);
+    const engine::Outcome outcome = engine::calculate(state, converter, rho, o.quantity, &family);
+
+    // the entries as the window shows them: the typed one as stored, the derived one rounded
+    const auto caption = [&](int index) { return ws.texts.text(app::TextTable::txtMainField, index); };
+    const engine::EntrySetup setup = engine::setUpEntries(
+        state, ws.descriptions(), converter, {caption(19), caption(20), caption(21)}, family.designation);
+    std::vector<double> inputs;
+    std::string derived;
+    if (takesValue) {
+        inputs = {base::readNumber(setup.entries[7].text), base::readNumber(setup.entries[8].text)};
+        derived = setup.entries[o.alt == 1 ? 7 : 8].text;
+    }
+    const auto text = [&](int index) { return ws.texts.text(app::TextTable::txtWizType, index); };
+    const auto rows =
+        engine::tableResultRows(state, &family, {text(13), text(14), text(19), text(15), text(16)});
+    const storage::Combination* combination = engine::chosenCombination(state, &family);
+    const auto number = [&](int field) {
+        return combination ? base::readNumber((*combination)[static_cast<std::size_t>(field)]) : 0.0;
+    };
+    out << calcJson(outcome, std::nullopt, inputs, {}, state, rows, [&](JsonWriter& json) {
+        json.key("family");
+        json.value(family.designation);
+        json.key("size");
+        json.value(std::string_view(family.sizes[static_cast<std::size_t>(size)][0]));
+        json.key("material");
+        json.value(family.materials[static_cast<std::size_t>(material)][storage::MaterialRecord::kBez1]);
+        json.key("kgm");
+        json.value(number(storage::Combination::kKgm));
+        json.key("hgw");
+        json.value(number(storage::Combination::kHgw));
+        json.key("derivedEntry");
+        json.value(derived);
+    }) << '\n';
+    return kExitOk;
+}
+
+int runCalc(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+            std::ostream& err) {
+    const CalcOptions o = parseCalc(args);
+    if (o.help) {
+        out << kCalcUsage;
+        return kExitOk;
+    }
+    if (!o.category) throw UsageError{"--category is required"};
+    const base::CategoryTraits& traits = base::traitsOf(*o.category);
+    if (!traits.valid) throw UsageError{"category " + std::to_string(*o.category) + " does not exist (0..7)"};
+    if (o.decimals < 0 || o.decimals > 7) throw UsageError{"--decimals must be 0..7"};
+    checkLanguageCode(o.language);
+    const fs::path programFolder = o.programFolder ? *o.programFolder : app::findProgramFolder(executable);
+    return traits.formula ? runFormulaCalc(o, programFolder, out, err)
+                          : runTableCalc(o, programFolder, out, err);
 }
 
 // Options of the data-folder commands: "--name value" pairs; "--density" takes two values.

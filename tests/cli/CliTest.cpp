@@ -1,6 +1,10 @@
 #include "cli/Cli.h"
 
+#include "base/MainCategory.h"
 #include "base/NumberText.h"
+#include "storage/DataSetFiles.h"
+#include "storage/FamilyFile.h"
+#include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +304,82 @@ TEST(CliImportDefaults, FillsADataFolderFromTheInstallation) {
     if (r.exit == 0) {
         EXPECT_TRUE(r.has("\"imported\"")) << r.out;
     }
+}
+
+// The bodies of the family tables from a data folder filled with the default data.
+struct DefaultDataFolder {
+    test::TempDir folder;
+    std::vector<storage::FamilyRecord> profiles;
+    DefaultDataFolder() {
+        test::ScriptedAsker asker;
+        EXPECT_TRUE(storage::importDefaultData(std::filesystem::path(PONDERIX_BINARY_DIR) / "data",
+                                               folder.path(), asker));
+        storage::readFamilyFile(folder / "s_profile.rdb", base::kStandardProfiles, profiles, asker);
+    }
+    std::string path() const { return folder.path().string(); }
+    // the position of a size in the first family (IPE)
+    std::string sizeOf(const std::string& designation) const {
+        for (std::size_t s = 0; s < profiles.at(0).sizes.size(); ++s)
+            if (profiles[0].sizes[s][0] == designation) return std::to_string(s);
+        ADD_FAILURE() << designation;
+        return "0";
+    }
+};
+
+TEST(CliCalc, TableBodiesFromADataFolder) {
+    DefaultDataFolder data;
+    const std::string ipe200 = data.sizeOf("IPE 200");
+    const double kgm =
+        base::readNumber((*data.profiles[0].combination(std::stoul(ipe200), 0))[storage::Combination::kKgm]);
+    // 6 m of IPE 200: the mass and its derived entry in kg
+    CliRun r = run({"calc", "--category", "2", "--data-folder", data.path(), "--family", "0", "--size",
+                    ipe200, "--material", "0", "--quantity", "2", "6000"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_NEAR(r.number("massPiece"), kgm * 6 * 1000, 1e-6);
+    EXPECT_NEAR(r.number("massTotal"), kgm * 12 * 1000, 1e-6);
+    EXPECT_NEAR(r.number("kgm"), kgm, 1e-12);
+    EXPECT_TRUE(r.has("\"size\": \"IPE 200\"")) << r.out;
+    EXPECT_TRUE(r.has("\"derivedEntry\": \"" + base::formatDisplay(kgm * 6, 3) + "\"")) << r.out;
+    EXPECT_TRUE(r.number("surfacePiece") > 4.0); // about 0.77 m²/m × 6 m
+    // the mass of one piece typed: the length of that piece
+    r = run({"calc", "--category", "2", "--data-folder", data.path(), "--family", "0", "--size", ipe200,
+             "--material", "0", "--alt", "1", "--quantity", "3", "100"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NEAR(r.number("bodyLength"), 100 / kgm, 1e-9);
+    EXPECT_TRUE(r.has("\"derivedEntry\": \"" + base::formatDisplay(100 / kgm * 1000, 3) + "\"")) << r.out;
+    // a part weighs its mass per piece
+    r = run({"calc", "--category", "7", "--data-folder", data.path(), "--family", "0", "--size", "0",
+             "--material", "0", "--quantity", "10"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NEAR(r.number("massTotal"), 10 * r.number("massPiece"), 1e-9);
+    EXPECT_TRUE(r.number("massPiece") > 0);
+    // bad positions, options of the other form, values a body does not take
+    const std::vector<std::vector<std::string>> errors = {
+        {"--family", "99", "--size", "0", "--material", "0"},
+        {"--family", "0", "--size", "9999", "--material", "0"},
+        {"--family", "0", "--size", "0", "--material", "7"},
+        {"--family", "0", "--size", "0"},
+        {"--family", "0", "--size", "0", "--material", "0", "--density", "7.85"},
+        {"--family", "0", "--size", "0", "--material", "0", "--alt", "2"},
+        {"--family", "0", "--size", "0", "--material", "0", "1", "2"},
+    };
+    for (const auto& extra : errors) {
+        std::vector<std::string> args = {"calc", "--category", "2", "--data-folder", data.path()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        r = run(args);
+        EXPECT_EQ(r.exit, 2) << extra.front() << " " << extra.at(1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(run({"calc", "--category", "3", "--data-folder", data.path(), "--family", "0", "--size", "0",
+                   "--material", "0", "--hgw"})
+                  .exit,
+              2);
+    EXPECT_EQ(run({"calc", "--category", "7", "--data-folder", data.path(), "--family", "0", "--size", "0",
+                   "--material", "0", "5"})
+                  .exit,
+              2);
 }
 
 } // namespace
