@@ -451,11 +451,17 @@ void CalcView::fillTypeButtons() {
         }
         const auto& families = ws_.data.families(category);
         if (!traits.userDefined) {
-            // one button per standard family, named by its short designation
+            // one button per standard family: its own picture (the installation's "cc_ff" in gfx/buttons),
+            // or its short designation where the installation has none
             const auto count =
                 std::min<std::size_t>(families.size(), static_cast<std::size_t>(traits.familyCapacity));
-            for (std::size_t f = 0; f < count; ++f)
-                buttons.push_back({families[f].shortDesignation, families[f].designation, {}, true});
+            for (std::size_t f = 0; f < count; ++f) {
+                const auto picture = engine::findDrawing(gfx / "buttons", twoDigits(category) + "_" +
+                                                                              twoDigits(static_cast<int>(f)));
+                buttons.push_back({picture ? std::string() : families[f].shortDesignation,
+                                   families[f].designation, picture ? *picture : std::filesystem::path(),
+                                   true});
+            }
             continue;
         }
         // user-defined families: numbered buttons with the default picture, or the family's own picture
