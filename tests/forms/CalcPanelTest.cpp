@@ -77,6 +77,7 @@ private Q_SLOTS:
     void extraBodyGivenByMassDisablesTheMaterial();
     void tableCategoriesShowTheirSizesAndMaterials();
     void decimalsShowInTheStatusText();
+    void sixMetresOfIpe200();
     void userCategoryWithoutFamiliesShowsTheWizardTip();
     void languageChangeKeepsTheEntries();
     void nothingIsCalculatedWhileLoading();
@@ -456,6 +457,36 @@ void CalcPanelTest::tableCategoriesShowTheirSizesAndMaterials() {
     click("cmd_HAuswahl_0");
     QVERIFY(!find<QLabel>("lbl_GFX")->isVisible());
     QVERIFY(find<QLabel>("pic_GFX")->property("drawingFile").toString().endsWith("00_00.svg"));
+}
+
+// The question most users open the program for: what do 6 m of IPE 200 weigh, and what is their surface?
+void CalcPanelTest::sixMetresOfIpe200() {
+    click("cmd_HAuswahl_2");
+    click("cmd_Profile_0");
+    auto* sizes = box("sevText_GeoAuswahl");
+    int position = -1;
+    for (int k = 0; k < sizes->count(); ++k)
+        if (sizes->itemText(k) == QStringLiteral("IPE 200")) position = k;
+    QVERIFY(position >= 0);
+    sizes->setCurrentIndex(position);
+    const auto& family = started->ws->data.families(2)[0];
+    const int size = started->ws->calc.at(started->ws->calc.selectedSize);
+    QCOMPARE(QString::fromStdString(std::string(family.sizes[static_cast<std::size_t>(size)][0])),
+             QStringLiteral("IPE 200"));
+    const double kgm = base::readNumber(
+        (*family.combination(static_cast<std::size_t>(size), 0))[storage::Combination::kKgm]);
+    // 6000 mm typed; leaving the entry calculates
+    focus(entry(7));
+    type(entry(7), "6000");
+    focus(entry(8));
+    QCOMPARE(number(box("sevText_MResult_0")->text()), base::roundDisplay(kgm * 6, 3));
+    QVERIFY(number(box("sevText_AResult_0")->text()) > 4.0); // about 0.77 m²/m × 6 m and both ends
+    // the mass typed instead: the length of that piece appears in the greyed length entry
+    QCOMPARE(entry(7)->text(), QStringLiteral("0"));
+    type(entry(8), "100");
+    focus(box("sevText_dAnzahl")); // leaving the mass entry calculates
+    QCOMPARE(number(entry(7)->text()), base::roundDisplay(100 / kgm * 1000, 3));
+    QCOMPARE(number(box("sevText_MResult_0")->text()), 100.0);
 }
 
 void CalcPanelTest::decimalsShowInTheStatusText() {
