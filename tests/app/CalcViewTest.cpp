@@ -205,10 +205,13 @@ TEST(CalcView, TableCategoriesShowTheirFamiliesSizesMaterialsAndValues) {
     const auto& families = s.ws->data.families(base::kStandardProfiles);
     const auto& st = s.state();
     ASSERT_EQ(st.typeButtons[base::kStandardProfiles].size(), families.size());
-    EXPECT_EQ(st.typeButtons[base::kStandardProfiles][0].text, families[0].shortDesignation);
+    // the family's own button picture, shown alone
+    EXPECT_EQ(st.typeButtons[base::kStandardProfiles][0].icon, kInstalled / "gfx" / "buttons" / "02_00.svg");
+    EXPECT_EQ(st.typeButtons[base::kStandardProfiles][0].text, "");
     EXPECT_EQ(st.typeButtons[base::kStandardProfiles][0].toolTip, families[0].designation);
     EXPECT_EQ(st.typeCaption, families[0].designation);
-    EXPECT_TRUE(st.noDrawing);
+    EXPECT_FALSE(st.noDrawing);
+    EXPECT_EQ(st.drawing, kInstalled / "gfx" / "02_00.svg"); // the drawing of the first family
     EXPECT_TRUE(st.sizeListShown);
     ASSERT_FALSE(st.sizes.items.empty());
     EXPECT_EQ(st.sizes.items[0].cells[0], std::string(families[0].sizes[0][0]));
@@ -255,6 +258,8 @@ TEST(CalcView, FavouriteChoiceMovesToTheFrontAndGivesItsDensity) {
 TEST(CalcView, UserCategoryWithoutFamiliesShowsTheWizardTipWhenTheDataIsWritable) {
     Started s;
     s.ws->data.families(base::kCustomParts).clear();
+    // a family without a button picture of its own gets the numbered default button
+    s.ws->data.families(base::kCustomSheets)[0].buttonPath = "-";
     s.view->rebuildFamilyButtons(s.shown());
     s.view->selectCategory(base::kCustomParts, s.shown());
     EXPECT_TRUE(s.state().tipShown);
@@ -264,7 +269,11 @@ TEST(CalcView, UserCategoryWithoutFamiliesShowsTheWizardTipWhenTheDataIsWritable
     const auto& sheets = s.state().typeButtons[base::kCustomSheets];
     ASSERT_EQ(sheets.size(), 40u);
     EXPECT_EQ(sheets[0].text, "01");
+    EXPECT_EQ(sheets[0].icon, kInstalled / "gfx" / "icons" / "user.svg");
     EXPECT_TRUE(sheets[0].visible);
+    // one with its picture shows the picture alone
+    EXPECT_EQ(sheets[1].text, "");
+    EXPECT_EQ(sheets[1].icon, kInstalled / s.ws->data.families(base::kCustomSheets)[1].buttonPath);
     EXPECT_EQ(sheets[s.ws->data.families(base::kCustomSheets).size()].visible, false);
     s.view->selectCategory(base::kPrismatic, s.shown());
     EXPECT_FALSE(s.state().tipShown);

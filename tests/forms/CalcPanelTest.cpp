@@ -419,16 +419,28 @@ void CalcPanelTest::tableCategoriesShowTheirSizesAndMaterials() {
     typeCuboid();
     calculateAndWait();
     QVERIFY(!find<QLabel>("lbl_GFX")->isVisible());
+    // a family without a button picture of its own
+    const fs::path gfx = started->ws->folders.programFolder / "gfx";
+    fs::remove(gfx / "buttons" / "02_01.svg");
     click("cmd_HAuswahl_2");
     const auto& families = started->ws->data.families(2);
-    QVERIFY(!families.empty());
+    QVERIFY(families.size() >= 2);
     auto* first = find<QToolButton>("cmd_Profile_0");
-    QCOMPARE(first->text(), QString::fromStdString(families[0].shortDesignation));
+    QVERIFY(first->text().isEmpty()); // its picture alone
+    QVERIFY(!first->icon().isNull());
     QCOMPARE(first->toolTip(), QString::fromStdString(families[0].designation));
+    QCOMPARE(find<QToolButton>("cmd_Profile_1")->text(),
+             QString::fromStdString(families[1].shortDesignation));
     QCOMPARE(find<QLabel>("lbl_AuswahlInfo_0")->text(), QString::fromStdString(families[0].designation));
-    // no drawing for standard profiles: the placeholder and its label
+    // the drawing of the first family
+    QVERIFY(!find<QLabel>("lbl_GFX")->isVisible());
+    QVERIFY(find<QLabel>("pic_GFX")->property("drawingFile").toString().endsWith("02_00.svg"));
+    // a family without a drawing: the placeholder and its label
+    fs::remove(gfx / "02_01.svg");
+    click("cmd_Profile_1");
     QVERIFY(find<QLabel>("lbl_GFX")->isVisible());
     QVERIFY(find<QLabel>("pic_GFX")->property("drawingFile").toString().endsWith("placeholder.svg"));
+    click("cmd_Profile_0");
     // the size list of the family's first material, the length and mass entries, no result
     auto* sizes = box("sevText_GeoAuswahl");
     QVERIFY(sizes->isVisible());
@@ -508,6 +520,7 @@ void CalcPanelTest::decimalsShowInTheStatusText() {
 
 void CalcPanelTest::userCategoryWithoutFamiliesShowsTheWizardTip() {
     started->ws->data.families(7).clear();
+    started->ws->data.families(6)[0].buttonPath = "-"; // the numbered default button
     panel->rebuildFamilyButtons();
     click("cmd_HAuswahl_6");
     QVERIFY(!find<QFrame>("pic_Tipp")->isVisible());
@@ -515,6 +528,9 @@ void CalcPanelTest::userCategoryWithoutFamiliesShowsTheWizardTip() {
     QVERIFY(!find<QToolButton>(QStringLiteral("cmd_CSheets_%1").arg(started->ws->data.families(6).size()))
                  ->isVisible()); // buttons only up to the number of families
     QCOMPARE(find<QToolButton>("cmd_CSheets_0")->text(), QStringLiteral("01"));
+    // a family with a button picture of its own shows the picture alone
+    QVERIFY(find<QToolButton>("cmd_CSheets_1")->text().isEmpty());
+    QVERIFY(!find<QToolButton>("cmd_CSheets_1")->icon().isNull());
     click("cmd_HAuswahl_7");
     QVERIFY(find<QFrame>("pic_Tipp")->isVisible());
     QVERIFY(!find<QToolButton>("cmd_CParts_0")->isVisible());

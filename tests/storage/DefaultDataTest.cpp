@@ -1,12 +1,14 @@
 // The installation's default data, loaded with the program's own readers: the family files with their
-// picture lists, the id counters, the exchange-rate table, the information and value type tables, the
-// area calculator's figure descriptions and the default settings file. Masses and section values are
-// checked against independent geometry where the data were derived from geometry.
+// picture lists and the families' drawings and button pictures, the id counters, the exchange-rate table, the
+// information and value type tables, the area calculator's figure descriptions and the default settings file.
+// Masses and section values are checked against independent geometry where the data were derived from
+// geometry.
 
 #include "app/Folders.h"
 #include "app/Settings.h"
 #include "base/NumberText.h"
 #include "engine/BodyDescription.h"
+#include "engine/DrawingFile.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
 #include "storage/IdCounters.h"
@@ -26,6 +28,8 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -185,10 +189,86 @@ TEST(DefaultDataTest, PictureListsHoldTwoLinesPerFamily) {
         test::ScriptedAsker asker;
         EXPECT_TRUE(storage::readFamilyPictureFile(kRdx / source.pictures, families, asker));
         EXPECT_TRUE(asker.messages().empty());
-        // No drawing is installed for the examples; every path is "none".
+        // The pictures are installed with the program: their paths are relative to the program folder,
+        // wherever it lies.
         for (const FamilyRecord& family : families) {
-            EXPECT_EQ(family.drawingPath, "-");
-            EXPECT_EQ(family.buttonPath, "-");
+            EXPECT_TRUE(fs::path(family.drawingPath).is_relative()) << family.drawingPath;
+            EXPECT_TRUE(fs::path(family.buttonPath).is_relative()) << family.buttonPath;
+        }
+    }
+}
+
+// ---- pictures of the families -------------------------------------------------------------------------
+
+namespace {
+
+// The labels of a dimension drawing: the texts of its <text> elements, where a text that sets its own
+// font size is the subscript of the text before it (a "t" with the subscript "w" labels "tw").
+std::vector<std::string> drawingLabels(const std::string& svg) {
+    static const std::regex text(R"(<text([^>]*)>([^<]*)</text>)");
+    std::vector<std::string> labels;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+        const bool subscript = (*it)[1].str().find("font-size") != std::string::npos;
+        if (subscript && !labels.empty())
+            labels.back() += (*it)[2].str();
+        else
+            labels.push_back((*it)[2].str());
+    }
+    return labels;
+}
+
+// The columns a drawing labels: the dimensions of the body and the centroid distances.
+bool isDrawnColumn(const storage::InfoColumn& column) {
+    return column.unit == "mm" || column.code == "27" || column.code == "28";
+}
+
+std::string twoDigits(std::size_t n) {
+    return std::string(n < 10 ? "0" : "") + std::to_string(n);
+}
+
+} // namespace
+
+TEST(DefaultDataTest, EveryFamilyHasADrawingOfItsDimensionsAndAButtonPictureOfItsOwn) {
+    // The installation tree is the program folder.
+    const fs::path program = kData;
+    for (const FamilySource& source : kFamilySources) {
+        SCOPED_TRACE(source.file);
+        std::vector<FamilyRecord> families = loadFamilies(source.file, source.category);
+        if (source.pictures != nullptr) {
+            test::ScriptedAsker asker;
+            ASSERT_TRUE(storage::readFamilyPictureFile(kRdx / source.pictures, families, asker));
+        }
+        std::set<std::string> buttons;
+        for (std::size_t f = 0; f < families.size(); ++f) {
+            const FamilyRecord& family = families[f];
+            SCOPED_TRACE(family.designation);
+            std::optional<fs::path> drawing;
+            std::optional<fs::path> button;
+            if (source.pictures == nullptr) {
+                // standard families: gfx/cc_ff and gfx/buttons/cc_ff.svg by the family's position
+                const std::string name =
+                    twoDigits(static_cast<std::size_t>(source.category)) + "_" + twoDigits(f);
+                drawing = engine::findDrawing(engine::drawingFolder(program), name);
+                const fs::path picture = engine::drawingFolder(program) / "buttons" / (name + ".svg");
+                if (fs::is_regular_file(picture)) button = picture;
+            } else {
+                drawing = engine::findFamilyDrawing(program, family.drawingPath);
+                button = engine::findFamilyDrawing(program, family.buttonPath);
+            }
+            ASSERT_TRUE(drawing.has_value());
+            ASSERT_TRUE(button.has_value());
+
+            const std::vector<std::string> labels = drawingLabels(fileBytes(*drawing));
+            int drawn = 0;
+            for (const storage::InfoColumn& column : family.infoColumns) {
+                if (!isDrawnColumn(column)) continue;
+                ++drawn;
+                EXPECT_NE(std::find(labels.begin(), labels.end(), column.symbol), labels.end())
+                    << *drawing << " does not label " << column.symbol;
+            }
+            EXPECT_GT(drawn, 0) << "every family has a dimension to draw";
+            EXPECT_TRUE(buttons.insert(fileBytes(*button)).second)
+                << *button << " shows another family's picture";
         }
     }
 }

@@ -3,7 +3,8 @@
 
 This script is the maintained source of the drawings of the prismatic bodies (category 0, 00_00 ... 00_30),
 the solid bodies (category 1, 01_00 ... 01_23), the extra bodies (category 4, 04_00 ... 04_05) and of the
-neutral placeholder shown when a type has no drawing (placeholder.svg).
+neutral placeholder shown when a type has no drawing (placeholder.svg). The drawings of the table-based
+families (categories 2, 3 and the user-defined examples) are made by family_pictures.py in the same style.
 
 The dimension symbols are not typed in here: they are read from the installed body description files
 data/ger/trans.txt, solid.txt and extra.txt (Windows-1252, TAB separated), so a drawing always labels an

@@ -14,6 +14,8 @@ This script is the maintained source of
   data/gfx/buttons/cc_tt.svg      type buttons of the prismatic bodies (00_00..00_30), the solid bodies
                                   (01_00..01_23) and the extra bodies (04_00..04_05) (32 x 32)
 
+(The buttons of the table-based families are drawn by family_pictures.py, with the helpers of this one.)
+
 Run it from anywhere:  python3 tools/datagen/icons.py
 With --preview DIR it also renders every icon to PNG with rsvg-convert and builds contact sheets with
 ImageMagick on the two background colours of the main window (dark calculation panel RGB 46,47,52 and

@@ -111,7 +111,7 @@ PARTS_MATERIAL = ["0"] * 8
 
 class Family:
     def __init__(self, designation, short, materials, columns, sizes, kgm, bem="-", price_unit="1",
-                 hgw_is_kgm=False, ll_check=""):
+                 hgw_is_kgm=False, ll_check="", picture=None):
         self.designation = designation
         self.short = short
         self.materials = materials      # list of eight-cell material records
@@ -122,6 +122,7 @@ class Family:
         self.price_unit = price_unit
         self.hgw_is_kgm = hgw_is_kgm
         self.ll_check = ll_check
+        self.picture = picture          # name of the drawing and the button picture (user-defined families)
 
     def combination(self, s, m, parts):
         size = self.sizes[s]
@@ -162,9 +163,11 @@ def family_file(header, families, parts=False):
 
 
 def picture_list(families):
+    """Drawing and button picture of every family, relative to the program folder (family_pictures.py
+    draws them)."""
     lines = []
-    for _ in families:
-        lines += ["-", "-"]
+    for fam in families:
+        lines += ["gfx/families/%s.svg" % fam.picture, "gfx/buttons/families/%s.svg" % fam.picture]
     return lines
 
 
@@ -260,7 +263,7 @@ def user_profiles(mat):
          ("27", "Centroid distance", "e", "cm"), ("19", "Second moment of area", "Iy=Iz", "cm4"),
          ("20", "Section modulus", "Wy=Wz", "cm³"), ("21", "Radius of gyration", "iy=iz", "cm")],
         angle_sizes, lambda s, m: round(angle_areas[s] * density(m) / 1000, 4),
-        bem="sharp-edged section without radii", hgw_is_kgm=True, ll_check="00010")
+        bem="sharp-edged section without radii", hgw_is_kgm=True, ll_check="00010", picture="alu_angle")
 
     channels = [(20, 20, 2), (30, 30, 3), (40, 20, 2), (40, 40, 4), (50, 30, 3), (60, 40, 4)]
     channel_sizes = []
@@ -278,7 +281,7 @@ def user_profiles(mat):
          AREA, SURFACE, ("19", "Second moment of area", "Iy", "cm4"), ("20", "Section modulus", "Wy", "cm³"),
          ("27", "Centroid distance from the web", "e", "cm")],
         channel_sizes, lambda s, m: round(channel_areas[s] * density(m) / 1000, 4),
-        bem="sharp-edged section without radii", hgw_is_kgm=True, ll_check="00010")
+        bem="sharp-edged section without radii", hgw_is_kgm=True, ll_check="00010", picture="alu_channel")
 
     return [angle_family, channel_family]
 
@@ -303,7 +306,7 @@ def perforated_sheets(mat):
         "Perforated sheet, round holes staggered 60° (Rv), DIN 24041", "Rv", materials,
         [THICKNESS, ("18", "Hole diameter", "d", "mm"), PITCH, OPEN_AREA], round_sizes,
         lambda s, m: round(round_holes[s][2] * density(m) * (1 - round_open[s]), 4),
-        bem="kg/m² of the perforated area = t × density × (1 - A0)")
+        bem="kg/m² of the perforated area = t × density × (1 - A0)", picture="perforated_rv")
 
     square_holes = [(5, 8, 1), (10, 14, 2), (10, 15, 2), (20, 25, 3)]
     square_sizes = []
@@ -316,7 +319,7 @@ def perforated_sheets(mat):
         "Perforated sheet, square holes in line (Qg), DIN 24041", "Qg", materials,
         [THICKNESS, ("30", "Hole width", "c", "mm"), PITCH, OPEN_AREA], square_sizes,
         lambda s, m: round(square_holes[s][2] * density(m) * (1 - square_open[s]), 4),
-        bem="kg/m² of the perforated area = t × density × (1 - A0)")
+        bem="kg/m² of the perforated area = t × density × (1 - A0)", picture="perforated_qg")
 
     return [round_family, square_family]
 
@@ -334,7 +337,7 @@ def parts():
          ("13", "Nut height", "m", "mm")],
         [["DIN 934 " + t, t[1:], mm(s), mm(m)] for t, s, m, _ in nuts],
         lambda i, m: round(nuts[i][3] / 1000, 7),
-        bem="mass as given by DIN 934 (steel)", price_unit="6")
+        bem="mass as given by DIN 934 (steel)", price_unit="6", picture="hexagon_nut")
 
     # DIN 933: thread d, length l, width across flats s, head height k, kg per 1000 pieces (steel).
     screws = [(6, 16, 10, 4, 5.11), (6, 20, 10, 4, 5.80), (8, 20, 13, 5.3, 12.3), (8, 25, 13, 5.3, 13.9),
@@ -347,7 +350,7 @@ def parts():
          ("34", "Width across flats", "s", "mm"), ("1", "Head height", "k", "mm")],
         [["DIN 933 M%dx%d" % (d, l), mm(d), mm(l), mm(s), mm(k)] for d, l, s, k, _ in screws],
         lambda i, m: round(screws[i][4] / 1000, 7),
-        bem="mass as given by DIN 933 (steel)", price_unit="6")
+        bem="mass as given by DIN 933 (steel)", price_unit="6", picture="hexagon_screw")
 
     # ISO 7089: thread, hole d1, outer diameter d2, thickness h.
     washers = [("M5", 5.3, 10, 1), ("M6", 6.4, 12, 1.6), ("M8", 8.4, 16, 1.6), ("M10", 10.5, 20, 2),
@@ -362,7 +365,8 @@ def parts():
         [("18", "Hole diameter", "d1", "mm"), ("18", "Outside diameter", "d2", "mm"),
          ("13", "Thickness", "h", "mm")],
         [["ISO 7089 " + t, mm(d1), mm(d2), mm(h)] for t, d1, d2, h in washers],
-        washer_mass, bem="mass from the nominal dimensions (steel, 7.85 kg/dm³)", price_unit="6")
+        washer_mass, bem="mass from the nominal dimensions (steel, 7.85 kg/dm³)", price_unit="6",
+        picture="washer")
 
     return [nut_family, screw_family, washer_family]
 
