@@ -2,6 +2,7 @@
 
 #include "base/MainCategory.h"
 #include "base/NumberText.h"
+#include "engine/CalcState.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
 #include "storage/LockFile.h"
@@ -100,6 +101,11 @@ base::Message confirmation(int number, int category, std::string value, std::str
 
 } // namespace
 
+CombinationChoice currentChoice(const engine::CalcState& state) {
+    return {state.hauswahl, state.currentType(), state.at(state.selectedSize),
+            state.at(state.selectedMaterial)};
+}
+
 const Combination* chosenCombination(const storage::DataSet& data, const CombinationChoice& choice) {
     return combinationAt(data, choice);
 }
@@ -113,8 +119,9 @@ WriteBackResult toggleFavourite(const WriteBackContext& context, const Combinati
 
 WriteBackResult storeErpNumber(const WriteBackContext& context, const CombinationChoice& choice,
                                std::string_view erp) {
-    return writeBack(context, choice,
-                     [erp](Combination& combination) { combination.set(Combination::kErp, erp); });
+    return writeBack(context, choice, [erp](Combination& combination) {
+        combination.set(Combination::kErp, erp.empty() ? std::string_view("-") : erp);
+    });
 }
 
 WriteBackResult storePrice(const WriteBackContext& context, const CombinationChoice& choice,

@@ -24,6 +24,10 @@
 #include <string>
 #include <string_view>
 
+namespace ponderix::engine {
+struct CalcState;
+} // namespace ponderix::engine
+
 namespace ponderix::storage {
 class Combination;
 class DataSet;
@@ -38,6 +42,10 @@ struct CombinationChoice {
     int size = 0;     // size index in the family (the value of the size drop-down's line)
     int material = 0; // material index in the family (0 for parts, which have one material)
 };
+
+// The choice of the current calculation: its category, the category's family, and that family's size
+// and material.
+CombinationChoice currentChoice(const engine::CalcState& state);
 
 // The combination `choice` points at in `data`; nullptr when the category, family, size or material does
 // not exist.
@@ -71,7 +79,8 @@ struct WriteBackResult {
 
 // The favourite mark: "0" when its numeric value is not 0, else "1".
 WriteBackResult toggleFavourite(const WriteBackContext& context, const CombinationChoice& choice);
-// The ERP number: the ERP box's text as it stands.
+// The ERP number: the ERP box's text as it stands; an empty box is stored as "-", the files' empty text
+// cell.
 WriteBackResult storeErpNumber(const WriteBackContext& context, const CombinationChoice& choice,
                                std::string_view erp);
 // The base price: the price box's text as the number it reads as (the "." form the files hold), the

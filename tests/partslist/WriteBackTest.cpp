@@ -1,6 +1,6 @@
 #include "partslist/WriteBack.h"
 
-#include "base/MainCategory.h"
+#include "engine/CalcState.h"
 #include "engine/SizeList.h"
 #include "storage/DataSetFiles.h"
 #include "storage/LockFile.h"
@@ -11,13 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace ponderix;
@@ -174,6 +172,36 @@ TEST(WriteBack, TogglingTheFavouriteSetsOneThenZero) {
         EXPECT_EQ(marked(), std::string(toggled) == "1");
     }
     EXPECT_TRUE(ws.asker.messages().empty());
+}
+
+TEST(WriteBack, ErpNumbersAreStoredAsTypedAndAnEmptyBoxAsADash) {
+    TempDir dir;
+    const fs::path folder = defaultDataFolder(dir);
+    Workstation ws(folder);
+    const CombinationChoice choice = choiceIn(ws.data, 5);
+    const std::pair<const char*, const char*> cases[] = {
+        {"4711-A", "4711-A"}, {"", "-"}, {" 12 ", " 12 "}, {"A\tB", "A B"}, {"Maß 3", "Maß 3"}};
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(partslist::storeErpNumber(ws.context(), choice, typed).written());
+        storage::DataSet reread(folder);
+        ASSERT_TRUE(reread.loadCategory(5, ws.asker));
+        EXPECT_EQ(std::string(combinationOf(reread.families(5), choice)[Combination::kErp]), stored);
+    }
+}
+
+TEST(WriteBack, TheCurrentChoiceIsTheCalculationsFamilySizeAndMaterial) {
+    engine::CalcState state;
+    state.hauswahl = 6;
+    state.auswahl[6] = 3;
+    state.selectedSize[6][3] = 12;
+    state.selectedMaterial[6][3] = 2;
+    state.selectedSize[6][2] = 7; // another family's choice
+    const CombinationChoice choice = partslist::currentChoice(state);
+    EXPECT_EQ(choice.category, 6);
+    EXPECT_EQ(choice.family, 3);
+    EXPECT_EQ(choice.size, 12);
+    EXPECT_EQ(choice.material, 2);
 }
 
 TEST(WriteBack, PriceDatesAreWrittenDayMonthYear) {
