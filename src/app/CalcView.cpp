@@ -6,6 +6,7 @@
 #include "engine/DrawingFile.h"
 #include "engine/SizeList.h"
 #include "engine/TableBodies.h"
+#include "partslist/WriteBack.h"
 #include "prices/PriceUnits.h"
 #include "storage/FamilyFile.h"
 #include "storage/MaterialFile.h"
@@ -17,6 +18,13 @@ namespace ponderix::app {
 namespace {
 
 using units::UnitSelector;
+
+// The text of a list's current row ("" for none).
+std::string currentText(const ListView& list) {
+    if (list.current < 0 || static_cast<std::size_t>(list.current) >= list.items.size()) return {};
+    const auto& cells = list.items[static_cast<std::size_t>(list.current)].cells;
+    return cells.empty() ? std::string() : cells.front();
+}
 
 std::string twoDigits(int n) {
     std::string s = std::to_string(n);
@@ -118,6 +126,19 @@ void CalcView::takePriceUnit() {
     priceText_ = engine::formatPriceEntry(calc.at(calc.typePrice));
 }
 
+void CalcView::normaliseChoice() {
+    auto& calc = ws_.calc;
+    const storage::FamilyRecord* family =
+        base::traitsOf(calc.hauswahl).hasSizeList ? currentFamily() : nullptr;
+    if (!family) return;
+    int& material = calc.at(calc.selectedMaterial);
+    if (material < 0 || material >= static_cast<int>(family->materials.size())) material = 0;
+    int& size = calc.at(calc.selectedSize);
+    const auto offered = engine::sizeListEntries(*family, material, favouritesOnly_);
+    if (!offered.empty())
+        size = offered[static_cast<std::size_t>(engine::sizeListPosition(offered, size))].size;
+}
+
 void CalcView::takeCombination() {
     auto& calc = ws_.calc;
     erpOffered_ = false;
@@ -128,14 +149,10 @@ void CalcView::takeCombination() {
         priceDate_.clear();
         return;
     }
-    int& material = calc.at(calc.selectedMaterial);
-    if (material < 0 || material >= static_cast<int>(family->materials.size())) material = 0;
-    int& size = calc.at(calc.selectedSize);
-    const auto offered = engine::sizeListEntries(*family, material, favouritesOnly_);
-    if (!offered.empty())
-        size = offered[static_cast<std::size_t>(engine::sizeListPosition(offered, size))].size;
+    normaliseChoice();
     const storage::Combination* combination = engine::chosenCombination(calc, family);
-    if (!combination || offered.empty()) {
+    if (!combination ||
+        engine::sizeListEntries(*family, calc.at(calc.selectedMaterial), favouritesOnly_).empty()) {
         priceDate_.clear();
         erpText_.clear();
         return;
@@ -286,6 +303,82 @@ void CalcView::favouritesOnlyToggled(bool on, const FieldTexts& typed) {
     ws_.calc.at(ws_.calc.selectedSize) = -1;
     takeCombination();
     takePriceUnit();
+    runCalculation();
+}
+
+void CalcView::sizeTyped(std::string_view text, const FieldTexts& typed) {
+    absorb(typed);
+    auto& calc = ws_.calc;
+    const storage::FamilyRecord* family =
+        base::traitsOf(calc.hauswahl).hasSizeList ? currentFamily() : nullptr;
+    if (family) {
+        const auto offered =
+            engine::sizeListEntries(*family, calc.at(calc.selectedMaterial), favouritesOnly_);
+        const int position = engine::sizeListMatch(offered, text);
+        if (position >= 0 && offered[static_cast<std::size_t>(position)].size != calc.at(calc.selectedSize)) {
+            calc.at(calc.selectedSize) = offered[static_cast<std::size_t>(position)].size;
+            takeCombination();
+            takePriceUnit();
+            runCalculation();
+            return;
+        }
+    }
+    refresh();
+}
+
+void CalcView::toggleFavourite(const FieldTexts& typed) {
+    absorb(typed);
+    if (!writeBackOffered() || favouritesOnly_) {
+        refresh();
+        return;
+    }
+    const partslist::WriteBackContext context{ws_.data, ws_.platform(), asker_, ws_.settings.mode_db};
+    partslist::toggleFavourite(context, partslist::currentChoice(ws_.calc));
+    // the family file was read again: the marks as stored, the choice kept where it still exists
+    normaliseChoice();
+    runCalculation();
+}
+
+void CalcView::storeErp(const FieldTexts& typed) {
+    absorb(typed);
+    if (!writeBackOffered()) {
+        refresh();
+        return;
+    }
+    const int category = ws_.calc.hauswahl;
+    if (asker_.ask(partslist::erpConfirmation(category, erpText_, currentText(state_.sizes),
+                                              currentText(state_.materials))) != base::MessageAnswer::Yes) {
+        refresh();
+        return;
+    }
+    const partslist::WriteBackContext context{ws_.data, ws_.platform(), asker_, ws_.settings.mode_db};
+    if (partslist::storeErpNumber(context, partslist::currentChoice(ws_.calc), erpText_).written())
+        erpOffered_ = false;
+    normaliseChoice();
+    refresh();
+}
+
+void CalcView::storePrice(const FieldTexts& typed) {
+    absorb(typed);
+    if (!writeBackOffered()) {
+        refresh();
+        return;
+    }
+    auto& calc = ws_.calc;
+    const int unit = priceUnit_.value_or(1);
+    const std::string price = engine::formatPriceEntry(calc.at(calc.typePrice));
+    if (asker_.ask(partslist::priceConfirmation(calc.hauswahl, price, ws_.units.price.unit(unit),
+                                                currentText(state_.sizes), currentText(state_.materials))) !=
+        base::MessageAnswer::Yes) {
+        refresh();
+        return;
+    }
+    const partslist::WriteBackContext context{ws_.data, ws_.platform(), asker_, ws_.settings.mode_db};
+    if (partslist::storePrice(context, partslist::currentChoice(calc), price, unit).written()) {
+        priceOffered_ = false;
+        priceDate_ = partslist::priceDateText(ws_.platform().today());
+    }
+    normaliseChoice();
     runCalculation();
 }
 

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ponderix::base {
@@ -200,6 +201,13 @@ public:
     // The user typed into the ERP box or the price box: storing the value back is offered.
     void erpEdited(const FieldTexts& typed);
     void priceEdited(const FieldTexts& typed);
+    // Text typed while the size drop-down has the keyboard: the size it names is chosen.
+    void sizeTyped(std::string_view text, const FieldTexts& typed);
+    // The favourite mark of the chosen size, the ERP number and the price (after confirmation, messages
+    // 114 and 115) written back into the family file of the shared data folder.
+    void toggleFavourite(const FieldTexts& typed);
+    void storeErp(const FieldTexts& typed);
+    void storePrice(const FieldTexts& typed);
 
     void showPanel(ResultsPanel panel, const FieldTexts& typed);
     void showSurfaceView(bool surface, const FieldTexts& typed);
@@ -214,6 +222,8 @@ private:
     // The table categories: the chosen size normalised to one the size list offers, and its price, price
     // unit, price date and ERP number taken from its combination.
     void takeCombination();
+    // The chosen material and size of the family made ones the lists offer (after the families changed).
+    void normaliseChoice();
     // The price unit of the current type's stored price, when the body offers it.
     void takePriceUnit();
     bool writeBackOffered() const;

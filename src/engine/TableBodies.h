@@ -21,7 +21,7 @@
 
 namespace ponderix::storage {
 struct FamilyRecord;
-struct Combination;
+class Combination;
 } // namespace ponderix::storage
 
 namespace ponderix::units {

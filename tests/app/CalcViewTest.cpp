@@ -48,6 +48,7 @@ struct Started {
         t.rho = view->state().rhoText;
         t.quantity = view->state().quantityText;
         t.price = view->state().priceText;
+        t.erp = view->state().erpText;
         return t;
     }
     std::string text(app::TextTable table, int index) const { return ws->texts.text(table, index); }
@@ -306,4 +307,101 @@ TEST(CalcView, NothingIsCalculatedWhileLoading) {
     s.view->setLoading(false);
     s.view->calculate(s.shown());
     EXPECT_EQ(s.state().mass[0], "39.250");
+}
+
+// Storing back into the family tables of the data folder: the favourite mark, the price and the ERP
+// number of the chosen size, each seen again by the next start.
+TEST(CalcView, FavouritesPricesAndErpNumbersAreStoredInTheFamilyTable) {
+    Started s;
+    s.view->setWindows({.valueWriteBack = true});
+    s.view->selectCategory(base::kStandardSheets, s.shown());
+    const auto& st = s.state();
+    ASSERT_FALSE(st.sizes.items.empty());
+    EXPECT_TRUE(st.setFavouriteEnabled);
+    EXPECT_FALSE(st.favouritesOnlyEnabled); // no favourite yet
+    EXPECT_TRUE(st.sizes.items[0].icon.empty());
+
+    // the favourite mark: shown at once, and the favourites-only filter becomes available
+    s.view->toggleFavourite(s.shown());
+    EXPECT_FALSE(st.sizes.items[0].icon.empty());
+    EXPECT_TRUE(st.favouritesOnlyEnabled);
+    s.view->favouritesOnlyToggled(true, s.shown());
+    EXPECT_EQ(st.sizes.items.size(), 1u);
+    EXPECT_FALSE(st.setFavouriteEnabled); // no marking while only favourites are shown
+    s.view->favouritesOnlyToggled(false, s.shown());
+    s.view->toggleFavourite(s.shown()); // the mark goes again
+    EXPECT_TRUE(st.sizes.items[0].icon.empty());
+    s.view->favouritesOnlyToggled(true, s.shown());
+    EXPECT_TRUE(st.sizes.items.empty());   // no favourites left
+    EXPECT_TRUE(st.favouritesOnlyEnabled); // … and the filter can still be switched off
+    s.view->favouritesOnlyToggled(false, s.shown());
+
+    // a typed price is offered for storing; No stores nothing, Yes stores it with today's date
+    FieldTexts t = s.shown();
+    t.price = "12.5";
+    s.view->priceEdited(t);
+    EXPECT_TRUE(st.priceAttention);
+    EXPECT_TRUE(st.priceButtonEnabled);
+    EXPECT_FALSE(st.priceDateEnabled);
+    s.asker.answer(base::MessageAnswer::No);
+    s.view->storePrice(s.shown());
+    EXPECT_EQ(s.asker.numbers(), std::vector<int>{115});
+    EXPECT_TRUE(st.priceButtonEnabled);
+    s.asker.answer(base::MessageAnswer::Yes);
+    s.view->storePrice(s.shown());
+    EXPECT_FALSE(st.priceAttention);
+    EXPECT_FALSE(st.priceButtonEnabled);
+    EXPECT_EQ(st.priceDate, "14.12.2026");
+
+    // an ERP number likewise (message 114)
+    t = s.shown();
+    t.erp = "4711-0815";
+    s.view->erpEdited(t);
+    EXPECT_TRUE(st.erpAttention);
+    s.asker.answer(base::MessageAnswer::Yes);
+    s.view->storeErp(s.shown());
+    EXPECT_FALSE(st.erpAttention);
+    EXPECT_EQ(s.asker.numbers(), (std::vector<int>{115, 115, 114}));
+
+    // the next start finds them in the file
+    app::Workspace again(s.platform, kInstalled);
+    test::ScriptedAsker quiet;
+    ASSERT_EQ(again.start(quiet), app::StartOutcome::Ready);
+    const auto& combination = *again.data.families(base::kStandardSheets)[0].combination(0, 0);
+    EXPECT_EQ(combination[storage::Combination::kBasicprice], "12.5");
+    EXPECT_EQ(combination[storage::Combination::kDatumGp], "14.12.2026");
+    EXPECT_EQ(combination[storage::Combination::kErp], "4711-0815");
+    EXPECT_EQ(combination[storage::Combination::kFav], "0");
+    CalcView view(again, quiet);
+    view.setWindows({.valueWriteBack = true});
+    view.selectCategory(base::kStandardSheets, {});
+    EXPECT_EQ(view.state().priceText, "12.50");
+    EXPECT_EQ(view.state().erpText, "4711-0815");
+}
+
+TEST(CalcView, AReadOnlyDatabaseOffersNoStoring) {
+    Started s;
+    s.ws->settings.mode_db = 1;
+    s.view->setWindows({.valueWriteBack = true});
+    s.view->selectCategory(base::kStandardProfiles, s.shown());
+    FieldTexts t = s.shown();
+    t.price = "3";
+    s.view->priceEdited(t);
+    const auto& st = s.state();
+    EXPECT_FALSE(st.setFavouriteEnabled);
+    EXPECT_FALSE(st.priceButtonEnabled);
+    EXPECT_FALSE(st.priceAttention);
+    s.view->toggleFavourite(s.shown());
+    EXPECT_TRUE(st.sizes.items[0].icon.empty());
+    EXPECT_TRUE(s.asker.messages().empty());
+}
+
+TEST(CalcView, TypingIntoTheSizeListFindsTheSize) {
+    Started s;
+    s.view->selectCategory(base::kStandardProfiles, s.shown());
+    s.view->sizeTyped("ipe 2", s.shown());
+    const auto& st = s.state();
+    EXPECT_EQ(st.sizes.items[static_cast<std::size_t>(st.sizes.current)].cells[0], "IPE 200");
+    s.view->sizeTyped("ipe 2x", s.shown()); // no such size: the choice stays
+    EXPECT_EQ(st.sizes.items[static_cast<std::size_t>(st.sizes.current)].cells[0], "IPE 200");
 }

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void tableCategoriesShowTheirSizesAndMaterials();
     void decimalsShowInTheStatusText();
     void sixMetresOfIpe200();
+    void favouriteMarkAndStoredPriceLast();
     void userCategoryWithoutFamiliesShowsTheWizardTip();
     void languageChangeKeepsTheEntries();
     void nothingIsCalculatedWhileLoading();
@@ -499,6 +500,43 @@ void CalcPanelTest::sixMetresOfIpe200() {
     focus(box("sevText_dAnzahl")); // leaving the mass entry calculates
     QCOMPARE(number(entry(7)->text()), base::roundDisplay(100 / kgm * 1000, 3));
     QCOMPARE(number(box("sevText_MResult_0")->text()), 100.0);
+}
+
+// A favourite marked and a price stored are in the family table: the next start shows them.
+void CalcPanelTest::favouriteMarkAndStoredPriceLast() {
+    click("cmd_HAuswahl_3");
+    auto* sizes = box("sevText_GeoAuswahl");
+    auto* combo = qobject_cast<QComboBox*>(sizes->field());
+    QVERIFY(combo->itemIcon(0).isNull());
+    QVERIFY(!find<QToolButton>("cmd_ShowFavsOnly")->isEnabled());
+    click("cmd_SetFav");
+    QVERIFY(!combo->itemIcon(0).isNull());
+    QVERIFY(find<QToolButton>("cmd_ShowFavsOnly")->isEnabled());
+
+    click("cmd_Ansicht_1");
+    auto* price = box("sevText_dPriceInput");
+    QVERIFY(!find<QPushButton>("cmd_SetPrice")->isEnabled());
+    type(price, "9.9");
+    QVERIFY(find<QPushButton>("cmd_SetPrice")->isEnabled());
+    QVERIFY(find<QLabel>("img_Price_Attention")->isVisible());
+    started->asker.answer(base::MessageAnswer::Yes);
+    click("cmd_SetPrice");
+    QCOMPARE(started->asker.numbers(), std::vector<int>{115});
+    QVERIFY(!find<QLabel>("img_Price_Attention")->isVisible());
+    QCOMPARE(box("sevText_dDateGP")->text(), QStringLiteral("14.12.2026"));
+
+    // the next start
+    panel.reset();
+    auto again = std::make_unique<app::Workspace>(started->platform, started->ws->folders.programFolder);
+    QVERIFY(again->start(started->asker) == app::StartOutcome::Ready);
+    started->ws = std::move(again);
+    panel = std::make_unique<forms::CalcPanel>(*started->ws, started->asker);
+    panel->show();
+    click("cmd_HAuswahl_3");
+    combo = qobject_cast<QComboBox*>(box("sevText_GeoAuswahl")->field());
+    QVERIFY(!combo->itemIcon(0).isNull());
+    QCOMPARE(box("sevText_dPriceInput")->text(), QStringLiteral("9.90"));
+    QCOMPARE(box("sevText_dDateGP")->text(), QStringLiteral("14.12.2026"));
 }
 
 void CalcPanelTest::decimalsShowInTheStatusText() {

@@ -28,6 +28,8 @@ public:
             result.push_back(message.number());
         return result;
     }
+    // Adds an answer at the end of the script.
+    void answer(base::MessageAnswer next) { answers_.push_back(next); }
     // Forgets the messages recorded so far (the script stays).
     void clearMessages() { messages_.clear(); }
 

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,6 +80,8 @@ CalcPanel::CalcPanel(app::Workspace& workspace, base::Asker& asker, QWidget* par
     d_->build();
     d_->applyColours();
     d_->applyTexts();
+    // storing favourites, ERP numbers and prices into the family tables is part of this view
+    d_->view.setWindows({.valueWriteBack = true});
     d_->apply();
     d_->view.selectCategory(workspace.calc.hauswahl, d_->typed());
     d_->apply();
@@ -144,6 +147,26 @@ void CalcPanel::showResults() {
 
 void CalcPanel::setLoading(bool loading) {
     d_->view.setLoading(loading);
+}
+
+bool CalcPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != d_->sizeList->field() || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // a pause of more than a second and a half starts a new search, as in every list
+    if (!d_->sizeSearchTyped.isValid() || d_->sizeSearchTyped.elapsed() > 1500) d_->sizeSearch.clear();
+    if (key->key() == Qt::Key_Backspace) {
+        d_->sizeSearch.chop(1);
+    } else {
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) return false; // arrows, Enter, Tab: the list's own
+        d_->sizeSearch += text;
+    }
+    d_->sizeSearchTyped.start();
+    d_->view.sizeTyped(d_->sizeSearch.toStdString(), d_->typed());
+    d_->apply();
+    return true;
 }
 
 void CalcPanel::setWindows(const app::CalcViewWindows& windows) {

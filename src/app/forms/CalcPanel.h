@@ -58,6 +58,10 @@ signals:
     void decimalsText(const QString& text); // status bar field 3
     void wizardRequested();                 // the tip panel's wizard button
 
+protected:
+    // Letters typed while the size drop-down has the keyboard find the size they name ("ipe 2").
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Impl;
     Impl* d_;

@@ -10,6 +10,7 @@
 #include "units/UnitTable.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -124,6 +125,8 @@ struct CalcPanel::Impl {
     bool applying = false;      // the state is being copied: the widgets' change signals are not events
     app::CalcViewState applied; // what the widgets show, to touch only what changed
     bool appliedOnce = false;
+    QString sizeSearch;            // the letters typed into the size drop-down so far
+    QElapsedTimer sizeSearchTyped; // since the last of them: a pause starts a new search
     int colourScheme = 0;
     int gridColumnsWidth = 0; // room for the three columns of the results grid
 

@@ -414,6 +414,7 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
     comboOf(sizeList)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboOf(sizeList)->setMinimumContentsLength(10);
     sizeList->findChild<QLabel*>(QStringLiteral("unit"))->hide();
+    sizeList->field()->installEventFilter(q);
     QObject::connect(sizeList, &EntryBox::currentIndexChanged, q, [this](int index) {
         if (applying || index < 0) return;
         view.sizeChosen(sizeList->currentValue(), typed());
@@ -473,6 +474,10 @@ QFrame* CalcPanel::Impl::buildHeadPanel(QWidget* parent) {
         apply();
     });
     setFavouriteButton = button(QStringLiteral("cmd_SetFav"), "favourite.svg", false);
+    QObject::connect(setFavouriteButton, &QToolButton::clicked, q, [this] {
+        view.toggleFavourite(typed());
+        apply();
+    });
     setFavouriteButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setFavouriteButton->setText(QStringLiteral("±"));
     hgButton = button(QStringLiteral("cmd_HG"), nullptr, true);
@@ -640,6 +645,10 @@ QFrame* CalcPanel::Impl::buildDescriptionPanel() {
     setErpButton = new QPushButton(picDescription);
     setErpButton->setObjectName(QStringLiteral("cmd_SetERP"));
     setErpButton->hide();
+    QObject::connect(setErpButton, &QPushButton::clicked, q, [this] {
+        view.storeErp(typed());
+        apply();
+    });
     erpRow->addWidget(setErpButton);
     erpAttention =
         attentionMark(picDescription, QStringLiteral("img_ERP_Attention"),
@@ -688,6 +697,10 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     setPriceButton = new QPushButton(picPrice);
     setPriceButton->setObjectName(QStringLiteral("cmd_SetPrice"));
     setPriceButton->hide();
+    QObject::connect(setPriceButton, &QPushButton::clicked, q, [this] {
+        view.storePrice(typed());
+        apply();
+    });
     priceRow->addWidget(setPriceButton);
     priceAttention =
         attentionMark(picPrice, QStringLiteral("img_Price_Attention"),
