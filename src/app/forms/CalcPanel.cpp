@@ -292,14 +292,7 @@ void CalcPanel::Impl::applyTypeButtons(const app::CalcViewState& s) {
         for (std::size_t i = 0; i < views.size(); ++i) {
             const app::TypeButtonView& view = views[i];
             if (!rebuilt && applied.typeButtons[c][i] == view) continue;
-            QToolButton* button = typeButtons[c][i];
-            button->setText(qs(view.text));
-            button->setToolTip(qs(view.toolTip));
-            button->setIcon(view.icon.empty() ? QIcon() : icon(view.icon));
-            button->setToolButtonStyle(view.icon.empty()   ? Qt::ToolButtonTextOnly
-                                       : view.text.empty() ? Qt::ToolButtonIconOnly
-                                                           : Qt::ToolButtonTextBesideIcon);
-            button->setVisible(view.visible);
+            styleTypeButton(typeButtons[c][i], view);
         }
         const int selected = s.types[c];
         if (selected >= 0 && selected < static_cast<int>(typeButtons[c].size()))

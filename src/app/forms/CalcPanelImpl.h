@@ -143,6 +143,7 @@ struct CalcPanel::Impl {
     QFrame* inputArea(const QString& name);
     EntryBox* unitSelector(const QString& name, units::UnitSelector selector);
     void buildTypeButtons(int category, const std::vector<app::TypeButtonView>& views);
+    void styleTypeButton(QToolButton* button, const app::TypeButtonView& view);
     void setTabOrder();
     void applyTexts();
     void applyColours();

@@ -278,35 +278,44 @@ void CalcPanel::Impl::buildTypeButtons(int category, const std::vector<app::Type
         delete button;
     }
     typeButtons[k].clear();
-
     const int columns = kTypeColumns[k];
-    const double e = em();
-    const int size = static_cast<int>(std::lround(e * 2.2));
     for (int i = 0; i < static_cast<int>(views.size()); ++i) {
-        const app::TypeButtonView& view = views[static_cast<std::size_t>(i)];
         auto* button = new QToolButton(panel);
         button->setObjectName(name(kTypeButtonNames[k], i));
         button->setCheckable(true);
-        if (view.icon.empty()) {
-            // a named family
-            button->setMinimumSize(size, size);
-        } else if (!view.text.empty()) {
-            // a numbered family beside its picture
-            const int iconSize = static_cast<int>(std::lround(e * 1.0));
-            button->setIconSize(QSize(iconSize, iconSize));
-            button->setFixedHeight(static_cast<int>(std::lround(e * 1.45)));
-            button->setMinimumWidth(static_cast<int>(std::lround(e * 3.0)));
-        } else {
-            // a body type's picture
-            const int iconSize = static_cast<int>(std::lround(e * 1.6));
-            button->setIconSize(QSize(iconSize, iconSize));
-            button->setFixedSize(size, size);
-        }
         group->addButton(button, i);
         typeButtons[k].push_back(button);
         grid->addWidget(button, i / columns, i % columns);
     }
     grid->setColumnStretch(columns, 1);
+}
+
+void CalcPanel::Impl::styleTypeButton(QToolButton* button, const app::TypeButtonView& view) {
+    const double e = em();
+    const int size = static_cast<int>(std::lround(e * 2.2));
+    button->setText(QString::fromStdString(view.text));
+    button->setToolTip(QString::fromStdString(view.toolTip));
+    button->setIcon(view.icon.empty() ? QIcon() : icon(view.icon));
+    button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (view.icon.empty()) {
+        // a family named by its text
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setMinimumSize(size, size);
+    } else if (!view.text.empty()) {
+        // a numbered family beside the default picture
+        const int iconSize = static_cast<int>(std::lround(e * 1.0));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(iconSize, iconSize));
+        button->setMinimumSize(static_cast<int>(std::lround(e * 3.0)), 0);
+        button->setFixedHeight(static_cast<int>(std::lround(e * 1.45)));
+    } else {
+        // a picture of its own: a body type or a family
+        const int iconSize = static_cast<int>(std::lround(e * 1.6));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIconSize(QSize(iconSize, iconSize));
+        button->setFixedSize(size, size);
+    }
+    button->setVisible(view.visible);
 }
 
 QWidget* CalcPanel::Impl::buildDrawingColumn() {
