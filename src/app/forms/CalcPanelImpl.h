@@ -156,6 +156,15 @@ struct CalcPanel::Impl {
 
     // ---- events and copying (CalcPanel.cpp) ----
     app::FieldTexts typed() const;
+    // A slot that forwards an event of the core view with the typed texts and copies the new state
+    // (nothing while the state is being copied).
+    auto forward(void (app::CalcView::*event)(const app::FieldTexts&)) {
+        return [this, event] {
+            if (applying) return;
+            (view.*event)(typed());
+            apply();
+        };
+    }
     void apply();
     void applyTypeButtons(const app::CalcViewState& s);
     void applyEntries(const app::CalcViewState& s);

@@ -483,10 +483,7 @@ QFrame* CalcPanel::Impl::buildHeadPanel(QWidget* parent) {
         apply();
     });
     setFavouriteButton = button(QStringLiteral("cmd_SetFav"), "favourite.svg", false);
-    QObject::connect(setFavouriteButton, &QToolButton::clicked, q, [this] {
-        view.toggleFavourite(typed());
-        apply();
-    });
+    QObject::connect(setFavouriteButton, &QToolButton::clicked, q, forward(&app::CalcView::toggleFavourite));
     setFavouriteButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setFavouriteButton->setText(QStringLiteral("±"));
     hgButton = button(QStringLiteral("cmd_HG"), nullptr, true);
@@ -645,19 +642,12 @@ QFrame* CalcPanel::Impl::buildDescriptionPanel() {
     grid->addWidget(sInput[0], 0, 1);
     grid->addWidget(sInput[1], 1, 0, 1, 2);
     grid->addWidget(sInput[2], 2, 0);
-    QObject::connect(sInput[2], &EntryBox::edited, q, [this] {
-        if (applying) return;
-        view.erpEdited(typed());
-        apply();
-    });
+    QObject::connect(sInput[2], &EntryBox::edited, q, forward(&app::CalcView::erpEdited));
     auto* erpRow = new QHBoxLayout;
     setErpButton = new QPushButton(picDescription);
     setErpButton->setObjectName(QStringLiteral("cmd_SetERP"));
     setErpButton->hide();
-    QObject::connect(setErpButton, &QPushButton::clicked, q, [this] {
-        view.storeErp(typed());
-        apply();
-    });
+    QObject::connect(setErpButton, &QPushButton::clicked, q, forward(&app::CalcView::storeErp));
     erpRow->addWidget(setErpButton);
     erpAttention =
         attentionMark(picDescription, QStringLiteral("img_ERP_Attention"),
@@ -678,16 +668,8 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     priceInput = new EntryBox(EntryBox::Kind::Numeric, picPrice);
     priceInput->setObjectName(QStringLiteral("sevText_dPriceInput"));
     grid->addWidget(priceInput, 0, 0);
-    QObject::connect(priceInput, &EntryBox::edited, q, [this] {
-        if (applying) return;
-        view.priceEdited(typed());
-        apply();
-    });
-    QObject::connect(priceInput, &EntryBox::left, q, [this] {
-        if (applying) return;
-        view.priceLeft(typed());
-        apply();
-    });
+    QObject::connect(priceInput, &EntryBox::edited, q, forward(&app::CalcView::priceEdited));
+    QObject::connect(priceInput, &EntryBox::left, q, forward(&app::CalcView::priceLeft));
     unitPrice = new EntryBox(EntryBox::Kind::DropDown, picPrice);
     unitPrice->setObjectName(QStringLiteral("sevText_Unit_Price"));
     setColumns(unitPrice, {850, 3700}, q->logicalDpiX());
@@ -706,10 +688,7 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     setPriceButton = new QPushButton(picPrice);
     setPriceButton->setObjectName(QStringLiteral("cmd_SetPrice"));
     setPriceButton->hide();
-    QObject::connect(setPriceButton, &QPushButton::clicked, q, [this] {
-        view.storePrice(typed());
-        apply();
-    });
+    QObject::connect(setPriceButton, &QPushButton::clicked, q, forward(&app::CalcView::storePrice));
     priceRow->addWidget(setPriceButton);
     priceAttention =
         attentionMark(picPrice, QStringLiteral("img_Price_Attention"),
