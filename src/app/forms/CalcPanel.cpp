@@ -150,7 +150,8 @@ void CalcPanel::setLoading(bool loading) {
 }
 
 bool CalcPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != d_->sizeList->field() || event->type() != QEvent::KeyPress)
+    // (while the panel is taken down its widgets are half destroyed: nothing of them is asked then)
+    if (d_->applying || watched != d_->sizeField || event->type() != QEvent::KeyPress)
         return QFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;

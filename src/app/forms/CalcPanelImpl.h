@@ -77,7 +77,8 @@ struct CalcPanel::Impl {
 
     std::array<EntryBox*, 9> entries{};
     EntryBox* sizeList = nullptr;
-    QFrame* headPanel = nullptr; // pic_Head_Input
+    QObject* sizeField = nullptr; // its drop-down, whose keys the panel watches
+    QFrame* headPanel = nullptr;  // pic_Head_Input
     std::array<QToolButton*, 2> areaCalcButtons{};
     QToolButton* favouritesOnlyButton = nullptr;
     QToolButton* setFavouriteButton = nullptr;

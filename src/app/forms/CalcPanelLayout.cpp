@@ -423,7 +423,8 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
     comboOf(sizeList)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboOf(sizeList)->setMinimumContentsLength(10);
     sizeList->findChild<QLabel*>(QStringLiteral("unit"))->hide();
-    sizeList->field()->installEventFilter(q);
+    sizeField = sizeList->field();
+    sizeField->installEventFilter(q);
     QObject::connect(sizeList, &EntryBox::currentIndexChanged, q, [this](int index) {
         if (applying || index < 0) return;
         view.sizeChosen(sizeList->currentValue(), typed());
