@@ -1,0 +1,100 @@
+#include "widgets/GridModel.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace ponderix::widgets {
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void GridModel::setIcons(std::vector<QIcon> icons) {
+    icons_ = std::move(icons);
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DecorationRole});
+}
+
+void GridModel::setColumns(const std::vector<app::GridColumn>& columns) {
+    if (columns == columns_) return;
+    beginResetModel();
+    columns_ = columns;
+    endResetModel();
+}
+
+void GridModel::setRows(const std::vector<app::GridRow>& rows) {
+    if (rows == rows_) return;
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+int GridModel::idAt(int row) const {
+    return row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].id : 0;
+}
+
+int GridModel::rowOf(int id) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(app::CellAlign align) {
+    switch (align) {
+    case app::CellAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case app::CellAlign::Centre:
+        return Qt::AlignCenter;
+    case app::CellAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const auto& row = rows_[static_cast<std::size_t>(index.row())];
+    const auto& column = columns_[static_cast<std::size_t>(index.column())];
+    const auto c = static_cast<std::size_t>(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        if (column.picture || c >= row.cells.size()) return {};
+        return QString::fromStdString(row.cells[c]);
+    case Qt::DecorationRole:
+        if (column.picture && row.icon >= 1 && row.icon <= static_cast<int>(icons_.size()))
+            return icons_[static_cast<std::size_t>(row.icon - 1)];
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignmentOf(column.align));
+    case Qt::BackgroundRole:
+        if (row.coloured) return QBrush(QColor(row.background.r, row.background.g, row.background.b));
+        return {};
+    case Qt::ForegroundRole:
+        // A coloured row is light: its text stays dark whatever the desktop's colour scheme.
+        if (row.coloured) return QBrush(Qt::black);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const auto& column = columns_[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole) return QString::fromStdString(column.caption);
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(column.align));
+    return {};
+}
+
+} // namespace ponderix::widgets
