@@ -282,6 +282,14 @@ void CalcView::materialChosen(int value, const FieldTexts& typed) {
     runCalculation();
 }
 
+void CalcView::materialApplied(const storage::MaterialRecord& record, const FieldTexts& typed) {
+    absorb(typed);
+    ws_.favourites.choose(record);
+    if (!base::traitsOf(ws_.calc.hauswahl).familyMaterials)
+        rhoText_ = base::normaliseEntryText(ws_.favourites.current()[storage::MaterialRecord::kRho]);
+    runCalculation();
+}
+
 void CalcView::sizeChosen(int value, const FieldTexts& typed) {
     absorb(typed);
     ws_.calc.at(ws_.calc.selectedSize) = value;

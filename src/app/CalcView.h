@@ -14,6 +14,7 @@
 #include "base/MainCategory.h"
 #include "engine/CalcDriver.h"
 #include "engine/EntrySetup.h"
+#include "storage/MaterialFile.h"
 #include "units/UnitTable.h"
 
 #include <array>
@@ -187,6 +188,9 @@ public:
     void entryLeft(int entry, const FieldTexts& typed);
     void unitChosen(units::UnitSelector selector, int row, const FieldTexts& typed);
     void materialChosen(int value, const FieldTexts& typed);
+    // The material dialog handed back a material: it becomes favourite slot 1 (a slot holding the same
+    // material moves to the front) and the density of the calculation, which runs again.
+    void materialApplied(const storage::MaterialRecord& record, const FieldTexts& typed);
     void sizeChosen(int value, const FieldTexts& typed);
     void priceUnitChosen(std::optional<int> unit, const FieldTexts& typed);
     void priceLeft(const FieldTexts& typed);

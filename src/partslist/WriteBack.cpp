@@ -26,14 +26,8 @@ template <typename Data> auto* combinationAt(Data& data, const CombinationChoice
         static_cast<std::size_t>(choice.size), static_cast<std::size_t>(choice.material));
 }
 
-// Message 150: line 1, line break, the data folder, line break, line 2.
 void reportNotStored(const WriteBackContext& context) {
-    context.asker.ask(base::Message(150, base::MessageIcon::Error)
-                          .line(1)
-                          .lineBreak()
-                          .text(context.data.dataFolder().string())
-                          .lineBreak()
-                          .line(2));
+    context.asker.ask(storage::notStoredMessage(context.data.dataFolder()));
 }
 
 // The write-back steps around one change of the chosen combination.

@@ -118,6 +118,15 @@ LockTake LockFile::take(base::Asker& asker) {
     }
 }
 
+base::Message notStoredMessage(const std::filesystem::path& dataFolder) {
+    return base::Message(150, base::MessageIcon::Error)
+        .line(1)
+        .lineBreak()
+        .text(dataFolder.string())
+        .lineBreak()
+        .line(2);
+}
+
 void LockFile::release() {
     if (!owned_) return;
     owned_ = false;

@@ -9,6 +9,8 @@
 // Creating a lock file is one atomic step (exclusive create): two workstations racing for the same lock
 // never both get it. The existence test is the creation attempt itself.
 
+#include "base/Message.h"
+
 #include <filesystem>
 #include <string>
 
@@ -62,6 +64,10 @@ private:
     const base::Platform& platform_;
     bool owned_ = false;
 };
+
+// Message 150: a change of shared data could not be written (no lock file could be created, or the file
+// could not be replaced): line 1, line break, the data folder, line break, line 2.
+base::Message notStoredMessage(const std::filesystem::path& dataFolder);
 
 std::filesystem::path databaseLockPath(const std::filesystem::path& dataFolder); // DataFolder/ktr.lck
 std::filesystem::path materialLockPath(const std::filesystem::path& dataFolder); // DataFolder/mat.lck

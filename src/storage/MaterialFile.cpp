@@ -84,7 +84,7 @@ void produceMaterials(TextSink& sink, const std::vector<MaterialRecord>& table) 
 } // namespace
 
 bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRecord>& table,
-                       base::Asker& asker) {
+                       base::Asker& asker, std::size_t* materialsInFile) {
     std::ifstream in;
     if (openDataFile(path, in) != OpenStatus::Ok) {
         reportMissingMaterialTable(asker);
@@ -97,6 +97,7 @@ bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRe
         reportMissingMaterialTable(asker);
         return false;
     }
+    if (materialsInFile) *materialsInFile = read.inFile;
     return takeMaterials(std::move(read), table, asker);
 }
 

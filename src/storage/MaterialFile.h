@@ -49,8 +49,10 @@ inline constexpr int kMaxMaterials = 1999;
 // unchanged, false. A file without any material leaves `table` unchanged too (and returns true). More
 // than kMaxMaterials materials: the first kMaxMaterials are taken and message 120 names the number in the
 // file (true). Empty lines are skipped; cells beyond the eighth are ignored, missing ones are empty.
+// `materialsInFile`, when given, receives the number of materials the file holds (more than the table
+// when it was cut).
 bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRecord>& table,
-                       base::Asker& asker);
+                       base::Asker& asker, std::size_t* materialsInFile = nullptr);
 // The same on the file's bytes already in memory.
 bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, base::Asker& asker);
 

@@ -283,6 +283,9 @@ def badge(ic, cx, cy, r, colour, symbol):
         k = s * 0.8
         ic.path(mv(cx - k, cy - k) + ln(cx + k, cy + k) + mv(cx + k, cy - k) + ln(cx - k, cy + k),
                 "none", WHITE, w)
+    elif symbol == "check":
+        ic.path(mv(cx - s * 0.9, cy + s * 0.05) + ln(cx - s * 0.25, cy + s * 0.7) + ln(cx + s * 0.9, cy - s * 0.6),
+                "none", WHITE, w)
     elif symbol == "info":
         ic.circle(cx, cy - r * 0.45, r * 0.16, WHITE, None)
         ic.path(mv(cx, cy - r * 0.1) + ln(cx, cy + r * 0.5), "none", WHITE, w)
@@ -732,8 +735,35 @@ def tb_rec_del():
     return ic
 
 
+def tb_apply():
+    ic = Icon(24)
+    record_base(ic)
+    badge(ic, 17.75, 17.25, 5.25, GREEN, "check")
+    return ic
+
+
+def tb_view_all():
+    ic = Icon(24)
+    table(ic, 2.75, 3.75, 21.25, 20.25, 4, 8.5)
+    for i, colour in enumerate((BLUE, GREEN, AMBER, RED)):
+        ic.rect(4.25, 7.5 + i * 3.3, 2.75, 2.1, colour, None, rx=0.4)
+    return ic
+
+
+def tb_view_search_result():
+    ic = Icon(24)
+    table(ic, 2.25, 3, 18.75, 17.5, 3, 7.5, BLUE)
+    cased(ic, mv(17.75, 17.25) + ln(21.5, 21), AMBER, 2.6, 1.6)
+    ic.circle(14.25, 13.75, 5, "#ffffff", fill_opacity="0.8")
+    ic.line([(11.5, 13.75), (17, 13.75)], AMBER, 2)
+    return ic
+
+
 TOOLBAR = [
     ("btnExit", tb_exit),
+    ("btnApply", tb_apply),
+    ("btnViewAll", tb_view_all),
+    ("btnViewSearchResult", tb_view_search_result),
     ("btnPartsList", tb_parts_list),
     ("btnPonderix", tb_ponderix),
     ("btnDecPlus", lambda: tb_decimals(True)),
