@@ -3,6 +3,7 @@
 #include "base/Cp1252.h"
 #include "base/Message.h"
 #include "base/NumberText.h"
+#include "storage/CellText.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
 
@@ -29,20 +30,6 @@ int readCount(std::string_view cell) {
     return static_cast<int>(value);
 }
 
-std::string decodeLineBreaks(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 3, " | ") == 0) {
-            result += '\n';
-            i += 3;
-        } else {
-            result += text[i++];
-        }
-    }
-    return result;
-}
-
 using Cells = std::vector<std::string_view>;
 
 std::string_view cellOf(const Cells& cells, std::size_t k) {
@@ -51,7 +38,7 @@ std::string_view cellOf(const Cells& cells, std::size_t k) {
 
 DescriptionLine toLine(const Cells& cells) {
     DescriptionLine line;
-    line.description = decodeLineBreaks(cellOf(cells, 0));
+    line.description = storage::decodeLineBreaks(cellOf(cells, 0));
     line.symbol = std::string(cellOf(cells, 1));
     line.unitCode = static_cast<int>(base::readNumber(cellOf(cells, 2)));
     return line;

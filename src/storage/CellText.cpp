@@ -53,4 +53,18 @@ void appendCell(std::string& out, std::string_view cell, bool keepTabs) {
     base::appendUtf8AsCp1252(cleaned, out);
 }
 
+std::string decodeLineBreaks(std::string_view cell) {
+    std::string result;
+    result.reserve(cell.size());
+    for (std::size_t i = 0; i < cell.size();) {
+        if (cell.compare(i, 3, " | ") == 0) {
+            result += '\n';
+            i += 3;
+        } else {
+            result += cell[i++];
+        }
+    }
+    return result;
+}
+
 } // namespace ponderix::storage

@@ -17,4 +17,7 @@ void appendJoinedCellsContent(std::string& out, std::string_view joined);
 // (whole-line fields) the TABs stay.
 void appendCell(std::string& out, std::string_view cell, bool keepTabs = false);
 
+// The text a cell stands for: every " | " turned back into a line break ("\n").
+std::string decodeLineBreaks(std::string_view cell);
+
 } // namespace ponderix::storage
