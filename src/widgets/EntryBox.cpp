@@ -1,16 +1,24 @@
 #include "widgets/EntryBox.h"
 
 #include "base/NumberText.h"
+#include "base/Twips.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace ponderix::widgets {
 
@@ -179,6 +187,50 @@ void EntryBox::addItem(const QString& text, int value, const QIcon& icon) {
     QString shown = text;
     shown.replace(QLatin1Char('\t'), QStringLiteral("   "));
     combo_->addItem(icon, shown, value);
+}
+
+void EntryBox::setColumns(const std::vector<int>& twips) {
+    if (!combo_) return;
+    auto* model = new QStandardItemModel(0, static_cast<int>(twips.size()), combo_);
+    combo_->setModel(model);
+    auto* view = new QTableView(combo_);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setShowGrid(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setWordWrap(false);
+    combo_->setView(view);
+    columnTwips_ = twips;
+}
+
+void EntryBox::addRow(const QStringList& cells, int value, const QIcon& icon) {
+    addItem(cells.value(0), value, icon);
+    auto* model = combo_ ? qobject_cast<QStandardItemModel*>(combo_->model()) : nullptr;
+    if (!model) return;
+    const int row = count() - 1;
+    for (int c = 1; c < cells.size() && c < model->columnCount(); ++c) {
+        auto* item = new QStandardItem(cells[c]);
+        item->setEditable(false);
+        model->setItem(row, c, item);
+    }
+}
+
+void EntryBox::fitColumns() {
+    auto* view = combo_ ? qobject_cast<QTableView*>(combo_->view()) : nullptr;
+    if (!view) return;
+    const int dpi = logicalDpiX();
+    view->resizeColumnsToContents();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    int width = 2 * view->frameWidth();
+    for (int c = 0; c < static_cast<int>(columnTwips_.size()); ++c) {
+        const int w = std::max(view->columnWidth(c) + 8,
+                               base::twipsToPixels(columnTwips_[static_cast<std::size_t>(c)], dpi));
+        view->setColumnWidth(c, w);
+        width += w;
+    }
+    if (combo_->count() > combo_->maxVisibleItems()) width += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(width);
 }
 
 int EntryBox::currentIndex() const {

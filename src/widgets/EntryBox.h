@@ -11,6 +11,9 @@
 
 #include <QFrame>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -43,6 +46,13 @@ public:
     // Drop-down boxes: rows of text (columns separated by TAB are shown with a gap), icon and value
     void clearItems();
     void addItem(const QString& text, int value, const QIcon& icon = {});
+    // Drop-down boxes with columns: the closed box shows the first column, the open list shows the
+    // columns side by side. setColumns gives their widths in twips (before the rows are added); addRow
+    // adds a row of cells; fitColumns, after filling, makes each column at least its width and wide
+    // enough for its texts.
+    void setColumns(const std::vector<int>& twips);
+    void addRow(const QStringList& cells, int value, const QIcon& icon = {});
+    void fitColumns();
     int currentIndex() const;
     void setCurrentIndex(int index);
     int currentValue() const; // the value of the current row, 0 when none
@@ -79,6 +89,7 @@ private:
     QComboBox* combo_ = nullptr;
     QCheckBox* check_ = nullptr;
     InsertionFilter* filter_ = nullptr; // numeric boxes
+    std::vector<int> columnTwips_;      // drop-down boxes with columns: the least width of each column
 };
 
 } // namespace ponderix::widgets

@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,63 +92,14 @@ QFrame* CalcPanel::Impl::inputArea(const QString& objectName) {
     return area;
 }
 
-// Drop-down lists with columns: the closed box shows the first column, the open list shows all columns
-// side by side with the widths given in twips (wider where a text needs it).
-static void setColumns(EntryBox* box, const std::vector<int>& twips, int dpi) {
-    QComboBox* combo = comboOf(box);
-    auto* model = new QStandardItemModel(0, static_cast<int>(twips.size()), combo);
-    combo->setModel(model);
-    auto* view = new QTableView(combo);
-    view->horizontalHeader()->hide();
-    view->verticalHeader()->hide();
-    view->setShowGrid(false);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setWordWrap(false);
-    view->setProperty("twips", QVariant::fromValue(QList<int>(twips.begin(), twips.end())));
-    view->setProperty("dpi", dpi);
-    combo->setView(view);
-}
-
-// After filling: every column at least its width in twips and wide enough for its texts.
-static void fitColumns(EntryBox* box) {
-    QComboBox* combo = comboOf(box);
-    auto* view = qobject_cast<QTableView*>(combo->view());
-    if (!view) return;
-    const auto twips = view->property("twips").value<QList<int>>();
-    const int dpi = view->property("dpi").toInt();
-    view->resizeColumnsToContents();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    int width = 2 * view->frameWidth();
-    for (int c = 0; c < twips.size(); ++c) {
-        const int w = std::max(view->columnWidth(c) + 8, base::twipsToPixels(twips[c], dpi));
-        view->setColumnWidth(c, w);
-        width += w;
-    }
-    if (combo->count() > combo->maxVisibleItems()) width += view->verticalScrollBar()->sizeHint().width();
-    view->setMinimumWidth(width);
-}
-
-static void addColumnsRow(EntryBox* box, const QStringList& cells, int value, const QIcon& icon = {}) {
-    box->addItem(cells.value(0), value, icon);
-    auto* model = qobject_cast<QStandardItemModel*>(comboOf(box)->model());
-    if (!model) return;
-    const int row = box->count() - 1;
-    for (int c = 1; c < cells.size() && c < model->columnCount(); ++c) {
-        auto* item = new QStandardItem(cells[c]);
-        item->setEditable(false);
-        model->setItem(row, c, item);
-    }
-}
-
 EntryBox* CalcPanel::Impl::unitSelector(const QString& objectName, units::UnitSelector selector) {
     auto* box = new EntryBox(EntryBox::Kind::DropDown, q);
     box->setObjectName(objectName);
     // unit and description; the currencies also show the date of their rate
     if (selector == units::UnitSelector::PResults)
-        setColumns(box, {500, 1500, 1100}, q->logicalDpiX());
+        box->setColumns({500, 1500, 1100});
     else
-        setColumns(box, {500, 1500}, q->logicalDpiX());
+        box->setColumns({500, 1500});
     QComboBox* combo = comboOf(box);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(5);
@@ -673,7 +622,7 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     QObject::connect(priceInput, &EntryBox::left, q, forward(&app::CalcView::priceLeft));
     unitPrice = new EntryBox(EntryBox::Kind::DropDown, picPrice);
     unitPrice->setObjectName(QStringLiteral("sevText_Unit_Price"));
-    setColumns(unitPrice, {850, 3700}, q->logicalDpiX());
+    unitPrice->setColumns({850, 3700});
     comboOf(unitPrice)->setMaxVisibleItems(5);
     comboOf(unitPrice)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboOf(unitPrice)->setMinimumContentsLength(7);
@@ -779,9 +728,9 @@ void CalcPanel::Impl::fillList(EntryBox* box, const app::ListView& list) {
         QStringList cells;
         for (const std::string& cell : item.cells)
             cells << QString::fromStdString(cell);
-        addColumnsRow(box, cells, item.value, item.icon.empty() ? QIcon() : icon(item.icon));
+        box->addRow(cells, item.value, item.icon.empty() ? QIcon() : icon(item.icon));
     }
-    fitColumns(box);
+    box->fitColumns();
     box->setCurrentIndex(list.current);
 }
 
