@@ -16,6 +16,7 @@
 
 #include "app/GridView.h"
 #include "app/MainView.h"
+#include "app/MaterialEditor.h" // kMaterialClasses
 #include "storage/MaterialFile.h"
 
 #include <map>
@@ -34,7 +35,6 @@ class Workspace;
 // The views: 0 all materials, 1..7 the materials of one class, 8 the last search result.
 inline constexpr int kViewAll = 0;
 inline constexpr int kViewSearchResult = 8;
-inline constexpr int kMaterialClasses = 7;
 
 enum class MaterialSearchMode { Text, Density };
 

@@ -92,7 +92,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     const auto& column = columns_[static_cast<std::size_t>(section)];
-    if (role == Qt::DisplayRole) return QString::fromStdString(column.caption);
+    // A picture column is too narrow for its caption: it shows it as its tool tip only, as every column
+    // does for a caption cut by a narrow column.
+    if (role == Qt::DisplayRole) return column.picture ? QString() : QString::fromStdString(column.caption);
+    if (role == Qt::ToolTipRole) return QString::fromStdString(column.caption);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(column.align));
     return {};
 }

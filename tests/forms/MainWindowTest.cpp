@@ -6,6 +6,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "base/Platform.h"
 #include "support/ScriptedAsker.h"
+#include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
 
@@ -26,21 +27,10 @@
 #include <set>
 
 using namespace ponderix;
+using test::Home;
+using test::kProgramFolder;
 
 namespace {
-
-const std::filesystem::path kProgramFolder = std::filesystem::path(PONDERIX_BINARY_DIR) / "data";
-
-// A fresh user folder with the platform facts and the message script of a start.
-struct Home {
-    QTemporaryDir folder;
-    base::FixedPlatform platform;
-    test::ScriptedAsker asker;
-    Home() {
-        platform.appData = folder.path().toStdString();
-        platform.documents = folder.path().toStdString();
-    }
-};
 
 // The home after a first start, with the settings that start wrote changed by `change`.
 void firstStart(Home& home, const std::function<void(app::Settings&)>& change) {

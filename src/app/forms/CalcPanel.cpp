@@ -145,6 +145,11 @@ void CalcPanel::showResults() {
     d_->apply();
 }
 
+void CalcPanel::materialApplied(const storage::MaterialRecord& record) {
+    d_->view.materialApplied(record, d_->typed());
+    d_->apply();
+}
+
 void CalcPanel::setLoading(bool loading) {
     d_->view.setLoading(loading);
 }

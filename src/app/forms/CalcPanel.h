@@ -17,6 +17,9 @@ struct CalcViewState;
 struct CalcViewWindows;
 class Workspace;
 } // namespace ponderix::app
+namespace ponderix::storage {
+struct MaterialRecord;
+} // namespace ponderix::storage
 
 namespace ponderix::forms {
 
@@ -48,6 +51,9 @@ public:
     // The main window is loading: no calculation runs until loading ends.
     void setLoading(bool loading);
 
+    // The material dialog handed back a material: favourite slot 1 and the calculation's density.
+    void materialApplied(const storage::MaterialRecord& record);
+
     // The windows that exist to be opened from the view (their commands are disabled until then).
     void setWindows(const app::CalcViewWindows& windows);
 
@@ -57,6 +63,7 @@ public:
 signals:
     void decimalsText(const QString& text); // status bar field 3
     void wizardRequested();                 // the tip panel's wizard button
+    void materialSelectionRequested();      // cmd_MatAuswahl
 
 protected:
     // Letters typed while the size drop-down has the keyboard find the size they name ("ipe 2").

@@ -314,6 +314,7 @@ QWidget* CalcPanel::Impl::buildDrawingColumn() {
     mat->addWidget(rho);
     matButton = new QPushButton(material);
     matButton->setObjectName(QStringLiteral("cmd_MatAuswahl"));
+    QObject::connect(matButton, &QPushButton::clicked, q, [this] { emit q->materialSelectionRequested(); });
     mat->addWidget(matButton, 0, Qt::AlignRight);
     layout->addWidget(material);
 

@@ -3,6 +3,7 @@
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/forms/CalcPanel.h"
+#include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
 #include "widgets/KeyedBars.h"
@@ -108,7 +109,7 @@ QString qs(const std::string& text) {
 
 frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem::path& programFolder,
                            base::Asker* asker, QWidget* parent)
-    : QMainWindow(parent), ws_(platform, programFolder), main_(ws_) {
+    : QMainWindow(parent), ws_(platform, programFolder), main_(ws_), materialSelection_(ws_) {
     setObjectName("frm_KTR_Main");
     // Size and state are recorded once a change has settled: a window manager may report a new size
     // before the new state (maximised), and the maximised size must never become the normal size.
@@ -147,6 +148,9 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     setCentralWidget(views_);
 
     connect(calc_, &CalcPanel::decimalsText, this, &frm_KTR_Main::setStatusDecimals);
+    connect(calc_, &CalcPanel::materialSelectionRequested, this, &frm_KTR_Main::openMaterialSelection);
+    // the windows the calculation view opens through this window
+    calc_->setWindows({.materialSelection = true, .valueWriteBack = true});
 
     // The window's keys are taken from every key event of the application before its target sees them.
     qApp->installEventFilter(this);
@@ -268,6 +272,12 @@ void frm_KTR_Main::buildStatusBar() {
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
     connect(clock_, &QTimer::timeout, this, &frm_KTR_Main::tick);
+}
+
+void frm_KTR_Main::openMaterialSelection() {
+    const int number = frm_KTR_MaterialAuswahl::run(this, ws_, materialSelection_, *asker_);
+    if (number < 1 || number > static_cast<int>(ws_.materials.size())) return;
+    calc_->materialApplied(ws_.materials[static_cast<std::size_t>(number - 1)]);
 }
 
 void frm_KTR_Main::tick() {

@@ -4,6 +4,7 @@
 // program. It owns the Workspace for the whole run; the commands it offers call into the core.
 
 #include "app/MainView.h"
+#include "app/MaterialSelection.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
@@ -85,6 +86,8 @@ private:
     void command(const QString& key);
     void perform(app::MainAction action);
     void tick();
+    // cmd_MatAuswahl: the material dialog; an applied material becomes favourite slot 1.
+    void openMaterialSelection();
     void setStatusDecimals(const QString& text);
     base::FrameMargins frameMargins() const;
     void applyStoredSize();
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<widgets::MessageBoxAsker> boxes_;
     app::Workspace ws_;
     app::MainView main_;
+    app::MaterialSelection materialSelection_; // the material dialog's view, kept between openings
     base::Asker* asker_;
     bool loading_ = true;
     bool shuttingDown_ = false;
