@@ -1,6 +1,7 @@
 #include "app/MaterialEditor.h"
 
 #include "app/LanguageTexts.h"
+#include "app/MaterialSelection.h"
 #include "base/Message.h"
 #include "base/NumberText.h"
 #include "engine/DrawingFile.h"
@@ -17,7 +18,8 @@ using Record = storage::MaterialRecord;
 // The density unit in which `rho` is stored, the unit the editor shows first.
 constexpr int kStoredDensityRow = 2;
 
-// Classes 5 and 6 have no moduli and no expansion coefficient.
+// Material classes are numbered 1..kMaterialClasses; classes 5 and 6 have no moduli and no expansion
+// coefficient.
 bool hasModuli(int materialClass) {
     return materialClass != 5 && materialClass != 6;
 }

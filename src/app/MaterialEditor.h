@@ -41,9 +41,6 @@ enum class MaterialEditorMode {
 // The boxes of the editor that take text, in keyboard order.
 enum class MaterialBox { Bez1, Bez2, Rho, Emodul, Gmodul, WKoeff, Bem };
 
-// Material classes are numbered 1..kMaterialClasses; classes 5 and 6 have no moduli and no expansion
-// coefficient.
-inline constexpr int kMaterialClasses = 7;
 // The longest designation and the longest further designations and remarks, in characters.
 inline constexpr std::size_t kBez1MaxLength = 255;
 inline constexpr std::size_t kMultiLineMaxLength = 512;

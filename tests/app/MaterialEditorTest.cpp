@@ -5,6 +5,7 @@
 #include "app/MaterialEditor.h"
 
 #include "app/LanguageTexts.h"
+#include "app/MaterialSelection.h"
 #include "base/Message.h"
 #include "support/ScriptedAsker.h"
 #include "support/UnitFixtures.h"
@@ -164,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MaterialEditor, ListsTheClassesWithTheirIconsAndTheDensityUnits) {
     Editor e(Mode::Add);
     const auto& classes = e.state().classes.items;
-    ASSERT_EQ(classes.size(), 7u);
-    for (int k = 1; k <= 7; ++k) {
+    // (the selection view's classes: the dialog that opens the editor shows both)
+    ASSERT_EQ(classes.size(), static_cast<std::size_t>(app::kMaterialClasses));
+    for (int k = 1; k <= app::kMaterialClasses; ++k) {
         const auto& item = classes[static_cast<std::size_t>(k - 1)];
         EXPECT_EQ(item.value, k);
         EXPECT_EQ(item.cells, std::vector<std::string>{text(app::TextTable::txtMatClass, k - 1)});
