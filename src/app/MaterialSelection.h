@@ -16,7 +16,6 @@
 
 #include "app/GridView.h"
 #include "app/MainView.h"
-#include "app/MaterialEditor.h" // kMaterialClasses
 #include "storage/MaterialFile.h"
 
 #include <map>
@@ -35,6 +34,8 @@ class Workspace;
 // The views: 0 all materials, 1..7 the materials of one class, 8 the last search result.
 inline constexpr int kViewAll = 0;
 inline constexpr int kViewSearchResult = 8;
+// Material classes are numbered 1..kMaterialClasses.
+inline constexpr int kMaterialClasses = 7;
 
 enum class MaterialSearchMode { Text, Density };
 

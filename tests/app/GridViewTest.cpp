@@ -8,8 +8,12 @@ namespace {
 
 std::vector<GridRow> rows(std::initializer_list<std::pair<int, const char*>> cells) {
     std::vector<GridRow> out;
-    for (const auto& [id, text] : cells)
-        out.push_back(GridRow{id, {std::to_string(id), text}});
+    for (const auto& [id, text] : cells) {
+        GridRow row;
+        row.id = id;
+        row.cells = {std::to_string(id), text};
+        out.push_back(std::move(row));
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "app/forms/frm_KTR_Main.h"
 
+#include "app/CalcView.h"
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/forms/CalcPanel.h"
