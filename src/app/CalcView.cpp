@@ -33,12 +33,29 @@ std::string twoDigits(int n) {
 
 // The class picture of a material record (classes 1..7), "" for another class.
 std::filesystem::path classIcon(const std::filesystem::path& gfx, const storage::MaterialRecord& record) {
-    const int cls = static_cast<int>(base::readNumber(record[storage::MaterialRecord::kIcoId]));
-    if (cls < 1 || cls > 7) return {};
-    return gfx / "icons" / ("class_" + std::to_string(cls) + ".svg");
+    return materialClassIcon(gfx,
+                             static_cast<int>(base::readNumber(record[storage::MaterialRecord::kIcoId])));
 }
 
 } // namespace
+
+ListView unitList(const units::UnitTable& table, int selected) {
+    ListView list;
+    const bool currency = table.kind() == units::UnitKind::Currency;
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        const units::UnitRow& r = table.row(row);
+        ListItem item{{r.unit, r.descr}, row, {}};
+        if (currency) item.cells.push_back(r.date);
+        list.items.push_back(std::move(item));
+    }
+    list.current = selected >= 1 && selected <= table.rowCount() ? selected - 1 : -1;
+    return list;
+}
+
+std::filesystem::path materialClassIcon(const std::filesystem::path& gfx, int cls) {
+    if (cls < 1 || cls > 7) return {};
+    return gfx / "icons" / ("class_" + std::to_string(cls) + ".svg");
+}
 
 CalcView::CalcView(Workspace& workspace, base::Asker& asker) : ws_(workspace), asker_(asker) {
     // A new calculation is for one piece until the user says otherwise.
@@ -586,18 +603,8 @@ void CalcView::fillTypeButtons() {
 void CalcView::fillUnitSelectors() {
     for (int i = 0; i < kViewSelectorCount; ++i) {
         const auto selector = static_cast<UnitSelector>(i);
-        const units::UnitTable& table = ws_.units.table(units::kindOf(selector));
-        ListView& list = state_.selectors[static_cast<std::size_t>(i)].list;
-        list.items.clear();
-        const bool currency = selector == UnitSelector::PResults;
-        for (int row = 1; row <= table.rowCount(); ++row) {
-            const units::UnitRow& r = table.row(row);
-            ListItem item{{r.unit, r.descr}, row, {}};
-            if (currency) item.cells.push_back(r.date);
-            list.items.push_back(std::move(item));
-        }
-        const int selected = ws_.selection.row(selector);
-        list.current = selected >= 1 && selected <= table.rowCount() ? selected - 1 : -1;
+        state_.selectors[static_cast<std::size_t>(i)].list =
+            unitList(ws_.units.table(units::kindOf(selector)), ws_.selection.row(selector));
         state_.selectors[static_cast<std::size_t>(i)].shown = true; // entry selectors: set by the caller
     }
 }

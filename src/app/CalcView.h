@@ -51,6 +51,13 @@ struct ListView {
     bool operator==(const ListView&) const = default;
 };
 
+// A unit selector's list: one row per unit (unit, description; currencies also the date of the rate),
+// each standing for its row number, with row `selected` shown.
+ListView unitList(const units::UnitTable& table, int selected);
+
+// The icon of material class `cls` (1..7) in the drawing folder `gfx`; "" for another class.
+std::filesystem::path materialClassIcon(const std::filesystem::path& gfx, int cls);
+
 struct EntryBoxView {
     bool visible = false;
     bool active = true; // normal colour and in the tab order; false: the derived member of a pair

@@ -24,8 +24,8 @@ constexpr std::string_view kCommandKeys[] = {
 };
 
 // The commands whose windows exist in this version.
-constexpr std::string_view kAvailable[] = {"mnuFileExit", "btnExit",    "btnPartsList",
-                                           "btnPonderix", "btnDecPlus", "btnDecMinus"};
+constexpr std::string_view kAvailable[] = {"mnuFileExit", "btnExit",     "btnPartsList",  "btnPonderix",
+                                           "btnDecPlus",  "btnDecMinus", "btnDensityCalc"};
 
 constexpr std::string_view kMenuBarCommand = "Coolbar1";
 
@@ -91,6 +91,16 @@ void MainView::refresh() {
         set("mnuFileRecent" + std::to_string(i + 1), false);
     }
     setPanel(state_.panel);
+    for (const std::string& key : openDialogs_)
+        state_.commands[key].checked = true;
+}
+
+void MainView::setDialogOpen(std::string_view key, bool open) {
+    if (open)
+        openDialogs_.emplace(key);
+    else if (const auto it = openDialogs_.find(key); it != openDialogs_.end())
+        openDialogs_.erase(it);
+    refresh();
 }
 
 void MainView::setPanel(MainPanel panel) {
@@ -113,6 +123,8 @@ MainAction MainView::command(std::string_view key) {
         setPanel(MainPanel::PartsList);
     } else if (key == "btnPonderix") {
         setPanel(MainPanel::Calculation);
+    } else if (key == "btnDensityCalc") {
+        action = MainAction::OpenDensityCalc;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
         const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
         if (d >= 0 && d <= 7) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,10 @@ struct MainViewState {
 // What the window does after a command besides copying the new state.
 enum class MainAction {
     None,
-    Close,       // the window closes (shutdown)
-    ShowResults, // the decimals changed: the calculation view shows its results again
-    OpenMenuBar, // the keyboard goes to the menu bar
+    Close,           // the window closes (shutdown)
+    ShowResults,     // the decimals changed: the calculation view shows its results again
+    OpenMenuBar,     // the keyboard goes to the menu bar
+    OpenDensityCalc, // the density calculator opens (modal)
 };
 
 // A key pressed in the main window, as far as its keys care: a letter or a function key, and the
@@ -79,6 +81,8 @@ public:
     MainAction key(const WindowKey& key);
     // The clock: time and date of the status bar in the formats of the language texts.
     void tick();
+    // The dialog of command `key` opened or closed: its tool-bar button shows pressed while it is open.
+    void setDialogOpen(std::string_view key, bool open);
 
 private:
     void setPanel(MainPanel panel);
@@ -86,6 +90,7 @@ private:
 
     Workspace& ws_;
     MainViewState state_;
+    std::set<std::string, std::less<>> openDialogs_; // the commands whose dialogs are open
 };
 
 // A date and time written by a pattern: "dd" day, "MM" month, "yyyy" year, "hh" hours, "mm" minutes,

@@ -88,6 +88,21 @@ TEST(MainView, CommandsWithoutTheirWindowStayDisabled) {
     EXPECT_EQ(s.view->state().recentFiles[2], "3: " + s.ws->settings.recent[2]);
 }
 
+TEST(MainView, ADialogsButtonShowsPressedWhileItIsOpen) {
+    Started s;
+    EXPECT_TRUE(s.command("btnDensityCalc").enabled);
+    EXPECT_FALSE(s.command("btnDensityCalc").checked);
+    EXPECT_EQ(s.view->command("btnDensityCalc"), MainAction::OpenDensityCalc);
+    EXPECT_FALSE(s.command("btnDensityCalc").checked); // pressed only once the dialog is open
+    s.view->setDialogOpen("btnDensityCalc", true);
+    EXPECT_TRUE(s.command("btnDensityCalc").checked);
+    s.view->command("btnPartsList"); // the state computed again while it is open
+    EXPECT_TRUE(s.command("btnDensityCalc").checked);
+    EXPECT_TRUE(s.command("btnDensityCalc").enabled);
+    s.view->setDialogOpen("btnDensityCalc", false);
+    EXPECT_FALSE(s.command("btnDensityCalc").checked);
+}
+
 TEST(MainView, FileTypeRegistrationIsOfferedUntilItIsDone) {
     Started s;
     s.ws->settings.link_trz = false;

@@ -4,6 +4,7 @@
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/forms/CalcPanel.h"
+#include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
@@ -110,7 +111,7 @@ QString qs(const std::string& text) {
 
 frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem::path& programFolder,
                            base::Asker* asker, QWidget* parent)
-    : QMainWindow(parent), ws_(platform, programFolder), main_(ws_), materialSelection_(ws_) {
+    : QMainWindow(parent), ws_(platform, programFolder), main_(ws_), materialSelection_(ws_), density_(ws_) {
     setObjectName("frm_KTR_Main");
     // Size and state are recorded once a change has settled: a window manager may report a new size
     // before the new state (maximised), and the maximised size must never become the normal size.
@@ -429,9 +430,22 @@ void frm_KTR_Main::perform(app::MainAction action) {
             }
         }
         break;
+    case app::MainAction::OpenDensityCalc:
+        openDensityCalc();
+        break;
     case app::MainAction::None:
         break;
     }
+}
+
+void frm_KTR_Main::openDensityCalc() {
+    constexpr std::string_view key = "btnDensityCalc";
+    main_.setDialogOpen(key, true);
+    applyMainState();
+    frm_KTR_DensityCalc dialog(density_, this);
+    dialog.exec();
+    main_.setDialogOpen(key, false);
+    applyMainState();
 }
 
 void frm_KTR_Main::handOver(const QStringList& arguments) {

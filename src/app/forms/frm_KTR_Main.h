@@ -3,6 +3,7 @@
 // and the parts-list panel, the status bar with its clock, and the start-up and shutdown order of the
 // program. It owns the Workspace for the whole run; the commands it offers call into the core.
 
+#include "app/DensityCalc.h"
 #include "app/MainView.h"
 #include "app/MaterialSelection.h"
 #include "app/Workspace.h"
@@ -85,6 +86,7 @@ private:
     void applyMainState();
     void command(const QString& key);
     void perform(app::MainAction action);
+    void openDensityCalc();
     void tick();
     // cmd_MatAuswahl: the material dialog; an applied material becomes favourite slot 1.
     void openMaterialSelection();
@@ -100,6 +102,7 @@ private:
     app::Workspace ws_;
     app::MainView main_;
     app::MaterialSelection materialSelection_; // the material dialog's view, kept between openings
+    app::DensityCalc density_; // the density calculator keeps its values from opening to opening
     base::Asker* asker_;
     bool loading_ = true;
     bool shuttingDown_ = false;
