@@ -11,6 +11,7 @@
 #include "engine/CalcDriver.h"
 #include "engine/EntrySetup.h"
 #include "engine/TableBodies.h"
+#include "materials/DensityMatch.h"
 #include "materials/MaterialSearch.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 
@@ -42,6 +45,7 @@ Commands:
   calc             calculate one formula-based body and print the results as JSON
   materials        list or search the material table of a data folder (JSON)
   families         list the families of a category of a data folder (JSON)
+  density          the density of a mass and a volume and the materials that match it (JSON)
   import-defaults  fill a data folder with the default data of the installation
   help             show this text
 
@@ -113,13 +117,29 @@ constexpr std::string_view kImportDefaultsUsage =
   Exit status 2 when a default file could not be read or a target could not be written.
 )";
 
+constexpr std::string_view kDensityUsage =
+    R"(ponderix-cli density --data-folder DIR --mass M [--mass-unit ROW] --volume V [--volume-unit ROW]
+                     [--tolerance-percent P | --tolerance T] [--decimals D] [--language CODE]
+                     [--program-folder DIR]
+  the density of mass M and volume V (units: rows of the mass and volume tables of the language folder,
+  default 5, kg, and 4, m³) and the materials of the data folder's material table whose density lies
+  within the tolerance around it: P percent of the density (default 5) or T kg/dm³.
+  {"density": d, "tolerancePercent": p, "tolerance": t, "hits": [{"number": k, "name": designation,
+  "rho": density, "deviation": percent, "band": "exact", "tenth", "half" or ""}, ...]}
+  Densities in kg/dm³ rounded to 8 decimals; a volume of 0 gives density 0 and tolerance 0. The hits
+  are sorted by their deviation from the density (rounded to D decimals, 0..6, or 7 for unrounded;
+  default 3); "band" says whether a hit equals the density or lies within a tenth or a half of the
+  tolerance. Exit status 2 when the material table or the unit tables cannot be read.
+)";
+
 struct CommandUsage {
     std::string_view command;
     std::string_view usage;
 };
-constexpr std::array<CommandUsage, 4> kUsages = {{{"calc", kCalcUsage},
+constexpr std::array<CommandUsage, 5> kUsages = {{{"calc", kCalcUsage},
                                                   {"materials", kMaterialsUsage},
                                                   {"families", kFamiliesUsage},
+                                                  {"density", kDensityUsage},
                                                   {"import-defaults", kImportDefaultsUsage}}};
 
 std::string fullHelp() {
@@ -144,6 +164,18 @@ int parseInt(const std::string& option, const std::string& text) {
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end)
         throw UsageError{option + " expects a whole number, not \"" + text + "\""};
+    return value;
+}
+
+// A number given as an option's value: the whole text, "." as decimal separator, not negative.
+double parseAmount(const std::string& option, const std::string& text) {
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        throw UsageError{option + " expects a number such as 7.85, not \"" + text + "\""};
+    if (value < 0.0) throw UsageError{option + " cannot be negative"};
     return value;
 }
 
@@ -362,19 +394,28 @@ std::string calcJson(const engine::Outcome& outcome, std::optional<int> impossib
     return json.str();
 }
 
-// The program folder's tables for a calculation: the unit tables and body descriptions of the language.
-void startCalc(CommandStart& run, const CalcOptions& o, const fs::path& programFolder) {
-    const fs::path languageFolder = app::languageFolder(programFolder, o.language);
+// A start that reads the language tables (unit tables and body descriptions) of the program folder.
+// False when a unit table of one of `kinds` holds no unit.
+bool startWithLanguageTables(CommandStart& run, const std::string& language,
+                             const std::optional<fs::path>& dataFolder, const fs::path& programFolder,
+                             std::initializer_list<units::UnitKind> kinds) {
+    const fs::path languageFolder = app::languageFolder(programFolder, language);
     std::error_code ec;
     if (!fs::is_directory(languageFolder, ec))
         throw UsageError{"cannot read the program folder: no language folder " + languageFolder.string()};
-    app::StartOptions options = textsOnly(o.language, o.dataFolder);
+    app::StartOptions options = textsOnly(language, dataFolder);
     options.languageTables = true;
     run.start(options);
-    bool unitsRead = true;
-    for (auto kind : {units::UnitKind::Length, units::UnitKind::Area, units::UnitKind::Volume,
-                      units::UnitKind::Mass, units::UnitKind::Density, units::UnitKind::Price})
-        unitsRead = unitsRead && run.ws.units.table(kind).rowCount() > 0;
+    return std::all_of(kinds.begin(), kinds.end(),
+                       [&](units::UnitKind kind) { return run.ws.units.table(kind).rowCount() > 0; });
+}
+
+// The program folder's tables for a calculation: the unit tables and body descriptions of the language.
+void startCalc(CommandStart& run, const CalcOptions& o, const fs::path& programFolder) {
+    const bool unitsRead =
+        startWithLanguageTables(run, o.language, o.dataFolder, programFolder,
+                                {units::UnitKind::Length, units::UnitKind::Area, units::UnitKind::Volume,
+                                 units::UnitKind::Mass, units::UnitKind::Density, units::UnitKind::Price});
     const engine::BodyDescription* description = run.ws.descriptions().of(o.category.value_or(-1));
     if (!unitsRead || (description && description->typeCount <= 0))
         throw UsageError{"cannot read the program folder " + programFolder.string()};
@@ -586,6 +627,9 @@ struct DataOptions {
     std::optional<std::pair<std::string, std::string>> density;
     std::optional<int> category;
     std::optional<int> family;
+    std::optional<double> mass, volume, tolerancePercent, tolerance;
+    std::optional<int> massUnit, volumeUnit;
+    int decimals = 3;
     std::string language = "ger"; // of the message texts
     bool help = false;
 };
@@ -622,6 +666,20 @@ DataOptions parseDataOptions(const std::vector<std::string>& args, const std::ve
                 o.category = parseInt(a, v);
             else if (a == "--family")
                 o.family = parseInt(a, v);
+            else if (a == "--mass")
+                o.mass = parseAmount(a, v);
+            else if (a == "--volume")
+                o.volume = parseAmount(a, v);
+            else if (a == "--tolerance-percent")
+                o.tolerancePercent = parseAmount(a, v);
+            else if (a == "--tolerance")
+                o.tolerance = parseAmount(a, v);
+            else if (a == "--mass-unit")
+                o.massUnit = parseInt(a, v);
+            else if (a == "--volume-unit")
+                o.volumeUnit = parseInt(a, v);
+            else if (a == "--decimals")
+                o.decimals = parseInt(a, v);
             else if (a == "--language")
                 o.language = v;
         } catch (const UsageError& e) {
@@ -787,6 +845,97 @@ int runFamilies(const std::vector<std::string>& args, const fs::path& executable
     return kExitOk;
 }
 
+// A row of a unit table given as an option, or `initial`.
+int unitRow(std::optional<int> row, int initial, const units::UnitTable& table, const char* option) {
+    const int r = row.value_or(initial);
+    if (r < 1 || r > table.rowCount())
+        throw UsageError{std::string(option) + " " + std::to_string(r) +
+                         " is not a row of the unit table (1.." + std::to_string(table.rowCount()) + ")"};
+    return r;
+}
+
+const char* bandName(materials::MatchBand band) {
+    switch (band) {
+    case materials::MatchBand::Exact:
+        return "exact";
+    case materials::MatchBand::Tenth:
+        return "tenth";
+    case materials::MatchBand::Half:
+        return "half";
+    case materials::MatchBand::None:
+        break;
+    }
+    return "";
+}
+
+int runDensity(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+               std::ostream& err) {
+    const DataOptions o = parseDataOptions(args, {"--data-folder", "--mass", "--mass-unit", "--volume",
+                                                  "--volume-unit", "--tolerance-percent", "--tolerance",
+                                                  "--decimals", "--language", "--program-folder"});
+    if (o.help) {
+        out << kDensityUsage;
+        return kExitOk;
+    }
+    if (!o.dataFolder) throw UsageError{"--data-folder is required"};
+    if (!o.mass) throw UsageError{"--mass is required"};
+    if (!o.volume) throw UsageError{"--volume is required"};
+    if (o.tolerancePercent && o.tolerance)
+        throw UsageError{"--tolerance-percent and --tolerance exclude each other"};
+    if (o.decimals < 0 || o.decimals > 7) throw UsageError{"--decimals must be 0..7"};
+    const fs::path programFolder = programFolderOf(o, executable);
+    CommandStart run(programFolder, err);
+    if (!startWithLanguageTables(run, o.language, o.dataFolder, programFolder,
+                                 {units::UnitKind::Mass, units::UnitKind::Volume}))
+        throw UsageError{"cannot read the unit tables of the program folder " + programFolder.string()};
+    const app::Workspace& ws = run.ws;
+    materials::DensityInput input;
+    input.mass = *o.mass;
+    input.massUnit = unitRow(o.massUnit, materials::kInitialMassUnit, ws.units.mass, "--mass-unit");
+    input.volume = *o.volume;
+    input.volumeUnit = unitRow(o.volumeUnit, materials::kInitialVolumeUnit, ws.units.volume, "--volume-unit");
+    if (o.tolerance) {
+        input.mode = materials::ToleranceMode::Absolute;
+        input.tolerance = *o.tolerance;
+    } else {
+        input.tolerancePercent = o.tolerancePercent.value_or(materials::kDefaultTolerancePercent);
+    }
+    if (!run.ws.readMaterials(run.log))
+        throw UsageError{"cannot read the material table in " + o.dataFolder->string()};
+
+    const materials::DensityResult result = materials::computeDensity(input, ws.units.mass, ws.units.volume);
+    const auto hits = materials::findDensityHits(ws.materials, result.density, result.tolerance, o.decimals);
+    JsonWriter json;
+    json.beginObject();
+    const std::pair<const char*, double> fields[] = {{"density", result.density},
+                                                     {"tolerancePercent", result.tolerancePercent},
+                                                     {"tolerance", result.tolerance}};
+    for (const auto& [name, value] : fields) {
+        json.key(name);
+        json.value(value);
+    }
+    json.key("hits");
+    json.beginArray();
+    for (const materials::DensityHit& hit : hits) {
+        json.beginObject();
+        json.key("number");
+        json.value(hit.number);
+        json.key("name");
+        json.value(ws.materials[static_cast<std::size_t>(hit.number - 1)][storage::MaterialRecord::kBez1]);
+        json.key("rho");
+        json.value(hit.rho);
+        json.key("deviation");
+        json.value(hit.deviation);
+        json.key("band");
+        json.value(bandName(hit.band));
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    out << json.str() << '\n';
+    return kExitOk;
+}
+
 int runImportDefaults(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const DataOptions o = parseDataOptions(args, {"--program-folder", "--data-folder", "--language"});
     if (o.help) {
@@ -838,6 +987,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "calc") return runCalc(rest, executable, out, err);
         if (command == "materials") return runMaterials(rest, executable, out, err);
         if (command == "families") return runFamilies(rest, executable, out, err);
+        if (command == "density") return runDensity(rest, executable, out, err);
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {

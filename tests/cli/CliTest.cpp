@@ -275,9 +275,11 @@ TEST(CliHelp, EverySubcommandAnswersHelpWithItsOwnUsage) {
         {{"families", "--data-folder", "/nowhere", "--help"}, "ponderix-cli families "},
         {{"import-defaults", "--help"}, "ponderix-cli import-defaults "},
         {{"help", "families"}, "ponderix-cli families "},
+        {{"density", "--mass", "x", "--help"}, "ponderix-cli density "},
     };
     const std::vector<std::string> usages = {"ponderix-cli calc ", "ponderix-cli materials ",
-                                             "ponderix-cli families ", "ponderix-cli import-defaults "};
+                                             "ponderix-cli families ", "ponderix-cli import-defaults ",
+                                             "ponderix-cli density "};
     for (const auto& [args, usage] : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);
         const CliRun r = run(args);
@@ -290,6 +292,82 @@ TEST(CliHelp, EverySubcommandAnswersHelpWithItsOwnUsage) {
     const CliRun all = run({"--help"});
     for (const auto& usage : usages)
         EXPECT_TRUE(all.has(usage)) << usage;
+}
+
+// Materials around 7.85 kg/dm³: the lower edge of 5 %, two steels, a cast iron outside, a brass.
+struct DensityFolder {
+    test::TempDir dir;
+    DensityFolder() {
+        dir.write("material.rdb", "S235\t-\t7.85\t1\t0\t0\t-\t0\r\n"
+                                  "X5CrNi\t-\t7.9\t2\t0\t0\t-\t0\r\n"
+                                  "GJL\t-\t7.2\t3\t0\t0\t-\t0\r\n"
+                                  "CuZn\t-\t8.2\t7\t0\t0\t-\t0\r\n"
+                                  "Edge\t-\t7.4575\t1\t0\t0\t-\t0\r\n");
+    }
+    std::string path() const { return dir.path().string(); }
+};
+
+TEST(CliDensity, DensityToleranceAndTheSortedHits) {
+    DensityFolder data;
+    // 7.85 kg in 0.001 m³ (the initial units), 5 %
+    CliRun r = run({"density", "--data-folder", data.path(), "--mass", "7.85", "--volume", "0.001"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_EQ(
+        r.out,
+        "{\"density\": 7.85, \"tolerancePercent\": 5, \"tolerance\": 0.3925, \"hits\": ["
+        "{\"number\": 5, \"name\": \"Edge\", \"rho\": 7.4575, \"deviation\": -5, \"band\": \"\"}, "
+        "{\"number\": 1, \"name\": \"S235\", \"rho\": 7.85, \"deviation\": 0, \"band\": \"exact\"}, "
+        "{\"number\": 2, \"name\": \"X5CrNi\", \"rho\": 7.9, \"deviation\": 0.637, \"band\": \"half\"}, "
+        "{\"number\": 4, \"name\": \"CuZn\", \"rho\": 8.2, \"deviation\": 4.459, \"band\": \"\"}]}\n");
+    // 7850 g in 1000 cm³ within 0.5 kg/dm³, deviations with one decimal
+    r = run({"density", "--data-folder", data.path(), "--mass", "7850", "--mass-unit", "2", "--volume",
+             "1000", "--volume-unit", "2", "--tolerance", "0.5", "--decimals", "1"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.number("density"), 7.85);
+    EXPECT_EQ(r.number("tolerancePercent"), 6.36942675);
+    EXPECT_EQ(r.number("tolerance"), 0.5);
+    EXPECT_TRUE(r.has("\"name\": \"X5CrNi\", \"rho\": 7.9, \"deviation\": 0.6, \"band\": \"tenth\""))
+        << r.out;
+    EXPECT_FALSE(r.has("GJL")) << r.out; // 7.2 lies below 7.35
+    // no volume: density 0, and no material of density 0
+    r = run({"density", "--data-folder", data.path(), "--mass", "1", "--volume", "0"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"density\": 0, \"tolerancePercent\": 5, \"tolerance\": 0, \"hits\": []}\n");
+}
+
+TEST(CliDensity, UsageErrorsExitWithTwoAndOneLine) {
+    DensityFolder data;
+    test::TempDir empty;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--mass", "1", "--volume", "1"},
+        {"--data-folder", data.path(), "--volume", "1"},
+        {"--data-folder", data.path(), "--mass", "1"},
+        {"--data-folder", data.path(), "--mass", "1", "--volume", "1", "--tolerance-percent", "5",
+         "--tolerance", "0.5"},
+        {"--data-folder", data.path(), "--mass", "7,85", "--volume", "1"},
+        {"--data-folder", data.path(), "--mass", "heavy", "--volume", "1"},
+        {"--data-folder", data.path(), "--mass", "1", "--volume", "-1"},
+        {"--data-folder", data.path(), "--mass", "1", "--volume", "1", "--tolerance", ""},
+        {"--data-folder", data.path(), "--mass", "1", "--mass-unit", "99", "--volume", "1"},
+        {"--data-folder", data.path(), "--mass", "1", "--volume", "1", "--volume-unit", "0"},
+        {"--data-folder", data.path(), "--mass", "1", "--volume", "1", "--decimals", "8"},
+        {"--data-folder", data.path(), "--mass", "1", "--volume", "1", "--weight", "2"},
+        {"--data-folder", data.path(), "--mass"},
+        {"--data-folder", empty.path().string(), "--mass", "1", "--volume", "1"},
+    };
+    for (auto args : cases) {
+        args.insert(args.begin(), "density");
+        const CliRun r = run(args);
+        SCOPED_TRACE(r.err);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.back(), '\n');
+        if (args[2] != empty.path().string()) { // (an unreadable table adds the reader's message)
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+        }
+    }
 }
 
 TEST(CliImportDefaults, FillsADataFolderFromTheInstallation) {
