@@ -135,41 +135,54 @@ TEST(DensityMatch, NoVolumeGivesNoDensityAndNoTolerance) {
     EXPECT_EQ(hits[1], (DensityHit{4, 0.0, 0.0, MatchBand::Exact}));
 }
 
-// Every material from 7.4400 to 8.2600 kg/dm³ in steps of 0.0001 against 7.85 ± 5 %: the hits and
-// their bands as exact integer arithmetic in ten-thousandths has them (tolerance 3925, half 1962.5,
-// tenth 392.5).
+// Materials in steps of 0.0001 kg/dm³ around a density computed as mass / volume, against the hits and
+// bands that exact integer arithmetic in millionths gives (density d, tolerance d × p / 100, its half
+// and its tenth). The densities are ones whose bounds binary floating point misses by a last bit: 1.035
+// + 2 % falls short of 1.0557, 1.07 − 1 % lies above 1.0593.
 TEST(DensityMatch, BoundsAndBandsAgreeWithExactArithmetic) {
     const InstalledUnits u;
-    const auto r = materials::computeDensity(input(7.85, 5, 1.0, 3), u.mass, u.volume);
-    std::vector<MaterialRecord> table;
-    for (int rho = 74400; rho <= 82600; ++rho)
-        table.push_back(material("m", tenThousandths(rho)));
-    const auto hits = materials::findDensityHits(table, r.density, r.tolerance, 7);
-    std::vector<MatchBand> bands(table.size(), MatchBand::None);
-    std::vector<bool> hit(table.size(), false);
-    for (const DensityHit& h : hits) {
-        hit[static_cast<std::size_t>(h.number - 1)] = true;
-        bands[static_cast<std::size_t>(h.number - 1)] = h.band;
-    }
-    int count = 0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const int diff = std::abs(74400 + static_cast<int>(i) - 78500);
-        const bool expectedHit = diff <= 3925;
-        const MatchBand expectedBand = diff == 0      ? MatchBand::Exact
-                                       : diff <= 392  ? MatchBand::Tenth
-                                       : diff <= 1962 ? MatchBand::Half
-                                                      : MatchBand::None;
-        ASSERT_EQ(hit[i], expectedHit) << table[i][MaterialRecord::kRho];
-        if (expectedHit) {
-            ASSERT_EQ(bands[i], expectedBand) << table[i][MaterialRecord::kRho];
-            ++count;
+    struct Case {
+        int density; // ten-thousandths of a kg/dm³
+        int percent;
+    };
+    for (const Case c : {Case{78500, 5}, Case{10350, 2}, Case{10350, 10}, Case{10700, 1}, Case{10980, 5}}) {
+        SCOPED_TRACE(tenThousandths(c.density) + " ± " + std::to_string(c.percent) + " %");
+        DensityInput in = input(c.density / 10000.0, 5, 1.0, 3);
+        in.tolerancePercent = c.percent;
+        const auto r = materials::computeDensity(in, u.mass, u.volume);
+        const int tolerance = c.density * c.percent; // millionths
+        const int from = c.density - tolerance / 100 - 20;
+        const int to = c.density + tolerance / 100 + 20;
+        std::vector<MaterialRecord> table;
+        for (int rho = from; rho <= to; ++rho)
+            table.push_back(material("m", tenThousandths(rho)));
+        const auto hits = materials::findDensityHits(table, r.density, r.tolerance, 7);
+        std::vector<MatchBand> bands(table.size(), MatchBand::None);
+        std::vector<bool> hit(table.size(), false);
+        for (const DensityHit& h : hits) {
+            hit[static_cast<std::size_t>(h.number - 1)] = true;
+            bands[static_cast<std::size_t>(h.number - 1)] = h.band;
         }
+        int count = 0;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const int diff = 100 * std::abs(from + static_cast<int>(i) - c.density); // millionths
+            const bool expectedHit = diff <= tolerance;
+            const MatchBand expectedBand = diff == 0                ? MatchBand::Exact
+                                           : 10 * diff <= tolerance ? MatchBand::Tenth
+                                           : 2 * diff <= tolerance  ? MatchBand::Half
+                                                                    : MatchBand::None;
+            ASSERT_EQ(hit[i], expectedHit) << table[i][MaterialRecord::kRho];
+            if (expectedHit) {
+                ASSERT_EQ(bands[i], expectedBand) << table[i][MaterialRecord::kRho];
+                ++count;
+            }
+        }
+        EXPECT_EQ(count, 2 * (tolerance / 100) + 1);
     }
-    EXPECT_EQ(count, 2 * 3925 + 1);
-    // the named edges
+    // the named edges of 7.85 ± 5 %
     const std::vector<MaterialRecord> edges = {material("below", "7.4574"), material("low", "7.4575"),
                                                material("high", "8.2425"), material("above", "8.2426")};
-    const auto edgeHits = materials::findDensityHits(edges, r.density, r.tolerance, 3);
+    const auto edgeHits = materials::findDensityHits(edges, 7.85, 0.3925, 3);
     ASSERT_EQ(edgeHits.size(), 2u);
     EXPECT_EQ(edgeHits[0].number, 2);
     EXPECT_EQ(edgeHits[1].number, 3);
