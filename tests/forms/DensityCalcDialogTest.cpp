@@ -6,6 +6,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "base/Platform.h"
 #include "support/ScriptedAsker.h"
+#include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
 
@@ -21,20 +22,10 @@
 #include <functional>
 
 using namespace ponderix;
+using test::Home;
+using test::kProgramFolder;
 
 namespace {
-
-const std::filesystem::path kProgramFolder = std::filesystem::path(PONDERIX_BINARY_DIR) / "data";
-
-struct Home {
-    QTemporaryDir folder;
-    base::FixedPlatform platform;
-    test::ScriptedAsker asker;
-    Home() {
-        platform.appData = folder.path().toStdString();
-        platform.documents = folder.path().toStdString();
-    }
-};
 
 QLineEdit* lineOf(QWidget* dialog, const QString& name) {
     auto* box = dialog->findChild<widgets::EntryBox*>(name);

@@ -1,5 +1,6 @@
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 
+#include "app/CalcView.h"
 #include "app/MaterialEditor.h"
 #include "app/Workspace.h"
 #include "app/forms/frm_KTR_MaterialEdit.h"
@@ -188,7 +189,7 @@ void frm_KTR_MaterialAuswahl::build() {
     model_ = new widgets::GridModel(this);
     std::vector<QIcon> classIcons;
     for (int k = 1; k <= app::kMaterialClasses; ++k)
-        classIcons.emplace_back(qs((icons / ("class_" + std::to_string(k) + ".svg")).string()));
+        classIcons.emplace_back(qs(app::materialClassIcon(ws_.folders.programFolder / "gfx", k).string()));
     model_->setIcons(std::move(classIcons));
     grid_ = new QTableView(body);
     grid_->setObjectName(QStringLiteral("sevGrid_Material"));
