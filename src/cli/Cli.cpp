@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "app/LanguageTexts.h"
+#include "app/PartsListView.h"
 #include "app/ProgramFolder.h"
 #include "app/SystemPlatform.h"
 #include "app/Workspace.h"
@@ -13,9 +14,11 @@
 #include "engine/TableBodies.h"
 #include "materials/DensityMatch.h"
 #include "materials/MaterialSearch.h"
+#include "partslist/PartsListFile.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
 #include "storage/MaterialFile.h"
+#include "storage/TableFile.h"
 #include "storage/UnitTableFile.h"
 #include "units/UnitTable.h"
 
@@ -47,11 +50,13 @@ Commands:
   families         list the families of a category of a data folder (JSON)
   density          the density of a mass and a volume and the materials that match it (JSON)
   import-defaults  fill a data folder with the default data of the installation
+  list             show a parts list (".trz") as JSON or CSV, and write it again
   help             show this text
 
 Messages of the readers are printed on stderr, one line each, in the language of --language (default
 ger) from the program folder. A command prints what it could read beside them and fails (exit status
-2) only when it could read nothing. A usage error prints one line on stderr and exits with 2.
+2) only when it could read nothing; list exits with 1 for a parts-list file it refuses or cannot
+write. A usage error prints one line on stderr and exits with 2.
 )";
 
 constexpr std::string_view kCalcUsage =
@@ -132,15 +137,35 @@ constexpr std::string_view kDensityUsage =
   tolerance. Exit status 2 when the material table or the unit tables cannot be read.
 )";
 
+constexpr std::string_view kListUsage =
+    R"(ponderix-cli list FILE.trz [--format json|csv] [--data-folder DIR] [--decimals D] [--volume-unit ROW]
+                  [--mass-unit ROW] [--area-unit ROW] [--currency ROW] [--write OUT.trz]
+                  [--language CODE] [--program-folder DIR]
+  reads the parts list FILE.trz and shows it as the parts-list grid does: the cells in the chosen units
+  (rows of the unit tables; defaults 4 m³, 5 kg, 5 m² and the base currency, row 1 of the exchange
+  rates) and decimals (0..6, or 7 for unrounded; default 3), marked against the family tables of the
+  data folder (default: the data folder of the default settings), which also holds the exchange rates.
+  json: {"project": [6 lines], "count": n, "entries": [{"fields": [45 stored fields], "cells":
+        {column key: cell text, ...}}, ...], "totals": {"volume", "mass", "surface", "price"}}
+        (entries in list order; the totals as the total boxes show them)
+  csv:  a header line of the column captions, one line per entry in the grid's order (by position) with
+        the text columns the grid shows, then the totals under their columns; UTF-8, RFC 4180 quoting
+  --write OUT.trz  writes the list as read to OUT.trz (a ".trz" file, never one another workstation
+                   holds). The list's lock is taken while the command runs and removed afterwards.
+  Exit status 1 when the file is refused (message on stderr) or OUT.trz cannot be written, 2 for a
+  usage error.
+)";
+
 struct CommandUsage {
     std::string_view command;
     std::string_view usage;
 };
-constexpr std::array<CommandUsage, 5> kUsages = {{{"calc", kCalcUsage},
+constexpr std::array<CommandUsage, 6> kUsages = {{{"calc", kCalcUsage},
                                                   {"materials", kMaterialsUsage},
                                                   {"families", kFamiliesUsage},
                                                   {"density", kDensityUsage},
-                                                  {"import-defaults", kImportDefaultsUsage}}};
+                                                  {"import-defaults", kImportDefaultsUsage},
+                                                  {"list", kListUsage}}};
 
 std::string fullHelp() {
     std::string help(kOverview);
@@ -961,6 +986,202 @@ int runImportDefaults(const std::vector<std::string>& args, std::ostream& out, s
     return log.count() == 0 ? kExitOk : kExitUsage;
 }
 
+struct ListOptions {
+    std::optional<fs::path> file;
+    std::string format = "json";
+    std::optional<fs::path> dataFolder;
+    int decimals = 3;
+    std::optional<int> volumeUnit, massUnit, areaUnit, currency;
+    std::optional<fs::path> write;
+    std::string language = "ger";
+    std::optional<fs::path> programFolder;
+    bool help = false;
+};
+
+ListOptions parseList(const std::vector<std::string>& args) {
+    ListOptions o;
+    std::optional<UsageError> error;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (isHelpOption(a)) {
+            o.help = true;
+            continue;
+        }
+        try {
+            if (a.rfind("--", 0) != 0) {
+                if (o.file) throw UsageError{"unexpected argument " + a};
+                o.file = fs::path(a);
+                continue;
+            }
+            static const std::array<std::string_view, 10> kOptions = {
+                "--format",    "--data-folder", "--decimals", "--volume-unit", "--mass-unit",
+                "--area-unit", "--currency",    "--write",    "--language",    "--program-folder"};
+            if (std::find(kOptions.begin(), kOptions.end(), a) == kOptions.end())
+                throw UsageError{"unknown option " + a};
+            if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+            const std::string& v = args[++i];
+            if (a == "--format")
+                o.format = v;
+            else if (a == "--data-folder")
+                o.dataFolder = fs::path(v);
+            else if (a == "--decimals")
+                o.decimals = parseInt(a, v);
+            else if (a == "--volume-unit")
+                o.volumeUnit = parseInt(a, v);
+            else if (a == "--mass-unit")
+                o.massUnit = parseInt(a, v);
+            else if (a == "--area-unit")
+                o.areaUnit = parseInt(a, v);
+            else if (a == "--currency")
+                o.currency = parseInt(a, v);
+            else if (a == "--write")
+                o.write = fs::path(v);
+            else if (a == "--language")
+                o.language = v;
+            else
+                o.programFolder = fs::path(v);
+        } catch (const UsageError& e) {
+            if (!error) error = e;
+        }
+    }
+    if (o.help) return o;
+    if (error) throw *error;
+    if (!o.file) throw UsageError{"a parts-list file is required"};
+    if (o.format != "json" && o.format != "csv") throw UsageError{"--format must be json or csv"};
+    if (o.decimals < 0 || o.decimals > 7) throw UsageError{"--decimals must be 0..7"};
+    if (o.write && !storage::isPartsListPath(*o.write))
+        throw UsageError{"--write expects a parts-list file name ending in .trz"};
+    checkLanguageCode(o.language);
+    return o;
+}
+
+// One CSV field (RFC 4180): quoted when it holds a comma, a double quote or a line break.
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void writeCsvLine(std::ostream& out, const std::vector<std::string>& fields) {
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        out << (k > 0 ? "," : "") << csvField(fields[k]);
+    out << "\r\n";
+}
+
+std::string listJson(const partslist::PartsList& read, const app::PartsListViewState& state) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("project");
+    writeCells(json, read.project);
+    json.key("count");
+    json.value(read.count());
+    json.key("entries");
+    json.beginArray();
+    std::vector<const app::PartsListRow*> byEntry(static_cast<std::size_t>(read.count()));
+    for (const app::PartsListRow& row : state.rows)
+        byEntry[static_cast<std::size_t>(row.grid.id - 1)] = &row;
+    for (int k = 0; k < read.count(); ++k) {
+        json.beginObject();
+        json.key("fields");
+        writeCells(json, read.entries[static_cast<std::size_t>(k)].fields);
+        json.key("cells");
+        json.beginObject();
+        const app::PartsListRow& row = *byEntry[static_cast<std::size_t>(k)];
+        for (std::size_t c = 0; c < state.columns.size(); ++c) {
+            json.key(state.columns[c].key);
+            json.value(std::string_view(row.grid.cells[c]));
+        }
+        json.endObject();
+        json.endObject();
+    }
+    json.endArray();
+    json.key("totals");
+    json.beginObject();
+    for (const auto& [name, text] : {std::pair{"volume", &state.totals.volume},
+                                     {"mass", &state.totals.mass},
+                                     {"surface", &state.totals.surface},
+                                     {"price", &state.totals.price}}) {
+        json.key(name);
+        json.value(std::string_view(*text));
+    }
+    json.endObject();
+    json.endObject();
+    return json.str();
+}
+
+void writeListCsv(std::ostream& out, const app::PartsListViewState& state) {
+    std::vector<std::size_t> shown;
+    for (std::size_t c = 0; c < state.columns.size(); ++c)
+        if (!state.columns[c].hidden && !state.columns[c].picture) shown.push_back(c);
+    std::vector<std::string> line;
+    for (const std::size_t c : shown)
+        line.push_back(state.columns[c].caption);
+    writeCsvLine(out, line);
+    for (const app::PartsListRow& row : state.rows) {
+        line.clear();
+        for (const std::size_t c : shown)
+            line.push_back(row.grid.cells[c]);
+        writeCsvLine(out, line);
+    }
+    line.assign(shown.size(), "");
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const std::string& key = state.columns[shown[k]].key;
+        if (key == "vg") line[k] = state.totals.volume;
+        if (key == "mg") line[k] = state.totals.mass;
+        if (key == "ag") line[k] = state.totals.surface;
+        if (key == "pg") line[k] = state.totals.price + " " + state.currency;
+    }
+    writeCsvLine(out, line);
+}
+
+int runList(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+            std::ostream& err) {
+    const ListOptions o = parseList(args);
+    if (o.help) {
+        out << kListUsage;
+        return kExitOk;
+    }
+    CommandStart run(o.programFolder ? *o.programFolder : app::findProgramFolder(executable), err);
+    app::StartOptions options;
+    options.language = o.language;
+    if (o.dataFolder) options.dataFolder = *o.dataFolder;
+    options.materials = false;
+    run.start(options);
+    app::Workspace& ws = run.ws;
+
+    units::UnitSelection selection;
+    selectRow(selection, UnitSelector::TrzVol, ws.units.volume, o.volumeUnit, "--volume-unit");
+    selectRow(selection, UnitSelector::TrzMass, ws.units.mass, o.massUnit, "--mass-unit");
+    selectRow(selection, UnitSelector::TrzArea, ws.units.area, o.areaUnit, "--area-unit");
+    selectRow(selection, UnitSelector::TrzPrice, ws.units.currency, o.currency, "--currency");
+    const partslist::DisplayChoice display{
+        selection.row(UnitSelector::TrzVol), selection.row(UnitSelector::TrzMass),
+        selection.row(UnitSelector::TrzArea), selection.row(UnitSelector::TrzPrice), o.decimals};
+
+    // The list's lock is held while the command runs; the PartsListFile removes it when it ends.
+    partslist::PartsList list;
+    partslist::PartsListFile file(list, run.platform, run.log);
+    if (file.open(*o.file) == partslist::OpenOutcome::Refused) return kExitRefused;
+    const partslist::PartsList read = list;
+    // Written as read, before the grid derives its marks.
+    if (o.write && file.saveAs(*o.write) != partslist::SaveOutcome::Saved) return kExitRefused;
+
+    app::PartsListView view;
+    const engine::Descriptions descriptions = ws.descriptions();
+    const app::PartsListSources sources{ws.texts, ws.settings, ws.data, descriptions, ws.units};
+    const app::PartsListViewState state = view.build(list, sources, display, file.accessMode());
+    if (state.warning) run.log.ask(*state.warning);
+    if (o.format == "csv")
+        writeListCsv(out, state);
+    else
+        out << listJson(read, state) << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
@@ -989,6 +1210,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "families") return runFamilies(rest, executable, out, err);
         if (command == "density") return runDensity(rest, executable, out, err);
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
+        if (command == "list") return runList(rest, executable, out, err);
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {
         err << "ponderix-cli: " << e.text << '\n';

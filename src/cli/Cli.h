@@ -12,6 +12,7 @@
 namespace ponderix::cli {
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1; // a file refused or not written (list)
 inline constexpr int kExitUsage = 2;
 
 // Runs the command line `args` (without the program name). `executable` locates the default program

@@ -2,6 +2,7 @@
 
 #include "base/MainCategory.h"
 #include "base/NumberText.h"
+#include "partslist/PartsListFile.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
 #include "support/ScriptedAsker.h"
@@ -458,6 +459,163 @@ TEST(CliCalc, TableBodiesFromADataFolder) {
                    "--material", "0", "5"})
                   .exit,
               2);
+}
+
+} // namespace
+
+namespace {
+
+using partslist::field::kAe;
+using partslist::field::kMe;
+using partslist::field::kPe;
+using partslist::field::kSurfaceIco;
+using partslist::field::kVe;
+
+// A data folder filled with the installation's default data, and a parts list of two prismatic bodies
+// beside it.
+struct ListFolder {
+    test::TempDir dir;
+    std::filesystem::path list = dir / "list.trz";
+    ListFolder() {
+        const CliRun imported =
+            run({"import-defaults", "--program-folder",
+                 (std::filesystem::path(PONDERIX_BINARY_DIR) / "data").string(), "--data-folder", data()});
+        EXPECT_EQ(imported.exit, 0) << imported.err;
+        partslist::PartsList parts;
+        parts.project = {"Pumpe", "P-17", "Z 4711", "3", "Müller", "-"};
+        for (const auto& [pos, quantity, remark] :
+             std::vector<std::array<std::string, 3>>{{"20", "2.5", "a, \"b\""}, {"10", "1", "-"}}) {
+            partslist::PartsListEntry entry;
+            for (auto& f : entry.fields)
+                f = "0";
+            entry[partslist::field::kPos] = pos;
+            entry[partslist::field::kStck] = quantity;
+            entry[partslist::field::kBem] = remark;
+            entry[kVe] = "0.001";
+            entry[kMe] = "7850";
+            entry[kAe] = "0.06";
+            entry[kPe] = "10";
+            entry[kSurfaceIco] = pos == "20" ? "1" : "0";
+            parts.append(entry);
+        }
+        EXPECT_TRUE(partslist::writePartsListFile(list, parts));
+    }
+    std::string data() const { return (dir / "data").string(); }
+    std::vector<std::string> command(std::vector<std::string> more) const {
+        std::vector<std::string> args{"list", list.string(), "--data-folder", data(), "--language", "eng"};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+};
+
+TEST(CliList, JsonWithCellsAndTotalsInTheChosenUnits) {
+    ListFolder folder;
+    CliRun r = run(folder.command({"--decimals", "4", "--volume-unit", "4", "--mass-unit", "5"}));
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(
+                  "{\"project\": [\"Pumpe\", \"P-17\", \"Z 4711\", \"3\", \"Müller\", \"-\"], \"count\": 2, "
+                  "\"entries\": [{\"fields\": [\"1\", \"20\", \"2.5\",",
+                  0),
+              0u)
+        << r.out;
+    EXPECT_TRUE(r.has("\"vg\": \"0.0025\"")) << r.out; // 2.5 × 1 dm³
+    EXPECT_TRUE(r.has("\"mg\": \"19.6250\""));
+    EXPECT_TRUE(r.has("\"pg\": \"25.00 EUR\""));
+    // The surface counts only for the flagged entry: 2.5 × 0.06 m².
+    EXPECT_TRUE(r.has("\"totals\": {\"volume\": \"0.0035\", \"mass\": \"27.4750\", \"surface\": \"0.1500\", "
+                      "\"price\": \"35.00\"}}"))
+        << r.out;
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "list.lck"));
+
+    r = run(folder.command({"--decimals", "7", "--volume-unit", "3", "--currency", "2"}));
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(
+        r.has("\"totals\": {\"volume\": \"3.5\", \"mass\": \"27.475\", \"surface\": \"0.15\", \"price\": "
+              "\"38.11\"}"))
+        << r.out; // 35 EUR at 1.0889 USD per EUR
+}
+
+TEST(CliList, CsvInGridOrderWithQuoting) {
+    ListFolder folder;
+    const CliRun r = run(folder.command({"--format", "csv", "--decimals", "2"}));
+    ASSERT_EQ(r.exit, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r');
+        lines.push_back(line.substr(0, line.size() - 1));
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("Pos.,Quantity,Part number,Designation,Body / type,Dimensions,Material,", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("Total volume [m³]"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].rfind("10,1,", 0), 0u) << lines[1]; // sorted by position
+    EXPECT_EQ(lines[2].rfind("20,2.5,", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(",\"a, \"\"b\"\"\""), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find(",35.00 EUR,"), std::string::npos) << lines[3];
+}
+
+TEST(CliList, WriteGivesTheSameBytesAndLeavesNoLock) {
+    ListFolder folder;
+    const auto copy = folder.dir / "copy.trz";
+    const CliRun r = run(folder.command({"--write", copy.string()}));
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(test::TempDir::read(copy), test::TempDir::read(folder.list));
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "list.lck"));
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "copy.lck"));
+}
+
+TEST(CliList, NeverWritesAListAnotherWorkstationHolds) {
+    ListFolder folder;
+    const std::string original = test::TempDir::read(folder.list);
+    folder.dir.write("list.lck", "\"WS99\",\"other\"\r\n");
+    CliRun r = run(folder.command({}));
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(r.err.find("message 145"), std::string::npos) << r.err;
+    r = run(folder.command({"--write", folder.list.string()}));
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.err.find("message 146"), std::string::npos) << r.err;
+    EXPECT_EQ(test::TempDir::read(folder.list), original);
+    EXPECT_TRUE(std::filesystem::exists(folder.dir / "list.lck")); // the other workstation's lock stays
+
+    const auto held = folder.dir.write("held.trz", original);
+    folder.dir.write("held.lck", "\"WS99\",\"other\"\r\n");
+    std::filesystem::remove(folder.dir / "list.lck");
+    r = run(folder.command({"--write", held.string()}));
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.err.find("message 146"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "list.lck"));
+}
+
+TEST(CliList, RefusedFilesAndUsageErrors) {
+    ListFolder folder;
+    const auto bad = folder.dir.write("bad.trz", "ktr070\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\n2\tx\r\n");
+    CliRun r = run({"list", bad.string(), "--data-folder", folder.data()});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.err.find("message 129"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "bad.lck"));
+    r = run({"list", (folder.dir / "none.trz").string(), "--data-folder", folder.data()});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.err.find("message 109"), std::string::npos) << r.err;
+
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"list"},
+             {"list", "a.trz", "b.trz"},
+             {"list", folder.list.string(), "--format", "xml"},
+             {"list", folder.list.string(), "--decimals", "8"},
+             {"list", folder.list.string(), "--write", "out.txt"},
+             {"list", folder.list.string(), "--colour", "red"},
+             {"list", folder.list.string(), "--data-folder", folder.data(), "--volume-unit", "99"}}) {
+        r = run(args);
+        EXPECT_EQ(r.exit, 2) << args.back();
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "list.lck"));
+    r = run({"list", "--help"});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_TRUE(r.has("ponderix-cli list FILE.trz"));
 }
 
 } // namespace
