@@ -7,6 +7,7 @@
 #include "units/UnitTable.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ponderix::app {
 
@@ -48,7 +49,92 @@ std::string toolTip(const partslist::PartsListEntry& entry, std::string_view key
     return {};
 }
 
+// The output fields of copy and print, in output order: their grid column and whether their "." is shown
+// as ",".
+struct OutputField {
+    std::string_view key;
+    bool decimalComma;
+};
+constexpr std::array<OutputField, 19> kOutputFields{{{"pos", false},
+                                                     {"stck", false},
+                                                     {"sachnr", false},
+                                                     {"benennung", false},
+                                                     {"auswahlbez", false},
+                                                     {"abmessungen", true},
+                                                     {"matbez", false},
+                                                     {"rho", true},
+                                                     {"erp", false},
+                                                     {"ve", true},
+                                                     {"vg", true},
+                                                     {"me", true},
+                                                     {"mg", true},
+                                                     {"ae", true},
+                                                     {"ag", true},
+                                                     {"pricebase", true},
+                                                     {"pe", true},
+                                                     {"pg", true},
+                                                     {"bem", false}}};
+constexpr std::size_t kHeaderChoice = 19; // character 20 of "trzsetcopy:,"
+
+bool chosen(std::string_view choice, std::size_t k) {
+    return k < choice.size() && choice[k] == '1';
+}
+
+// One line of the clipboard text: each text followed by a TAB (the last field, "bem", without), one
+// trailing TAB removed, line breaks inside as " | ".
+std::string copyLine(const std::vector<std::string>& texts, bool lastFieldChosen) {
+    std::string line;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        line += texts[k];
+        if (!(lastFieldChosen && k + 1 == texts.size())) line += '\t';
+    }
+    if (!line.empty() && line.back() == '\t') line.pop_back();
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\r' || line[i] == '\n') {
+            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
+            out += " | ";
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+std::string partsListCopyText(const PartsListViewState& state, std::string_view choice) {
+    std::vector<std::size_t> fields;
+    for (std::size_t k = 0; k < kOutputFields.size(); ++k)
+        if (chosen(choice, k)) fields.push_back(k);
+    const bool lastChosen = chosen(choice, kOutputFields.size() - 1);
+    std::string text;
+    std::vector<std::string> texts;
+    if (chosen(choice, kHeaderChoice)) {
+        for (const std::size_t k : fields)
+            texts.push_back(
+                state.columns[static_cast<std::size_t>(partslist::gridColumnIndex(kOutputFields[k].key))]
+                    .caption);
+        text += copyLine(texts, lastChosen) + "\r\n";
+    }
+    for (std::size_t r = 0; r < state.rows.size(); ++r) {
+        texts.clear();
+        for (const std::size_t k : fields) {
+            std::string cell =
+                state.rows[r]
+                    .grid.cells[static_cast<std::size_t>(partslist::gridColumnIndex(kOutputFields[k].key))];
+            if (kOutputFields[k].decimalComma) std::replace(cell.begin(), cell.end(), '.', ',');
+            texts.push_back(std::move(cell));
+        }
+        if (r > 0) text += "\r\n";
+        text += copyLine(texts, lastChosen);
+    }
+    return text;
+}
+
+base::Message copiedMessage() {
+    return base::Message(118, base::MessageIcon::Information).line(1).lineBreak().line(2);
+}
 
 std::vector<GridColumn> partsListColumns(const PartsListSources& sources,
                                          const partslist::DisplayChoice& display) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ponderix::engine {
@@ -74,6 +75,13 @@ public:
 private:
     partslist::OutdatedWarning warning_;
 };
+
+// The clipboard text of the grid as shown: the output fields chosen by "trzsetcopy:," (characters 1..19,
+// "1" chosen; character 20 a header line of their captions), TAB-separated, with a decimal comma in the
+// number fields, line breaks inside a cell as " | ", rows separated by CR LF (none after the last).
+std::string partsListCopyText(const PartsListViewState& state, std::string_view choice);
+// Message 118: the list was copied to the clipboard.
+base::Message copiedMessage();
 
 // The columns with captions ("ve" … "ag" with their unit in brackets) and the remembered widths raised to
 // their minimum; hidden columns are 1 twip wide, the category picture column 350.

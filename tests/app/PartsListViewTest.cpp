@@ -143,5 +143,21 @@ TEST(PartsListView, ChangedTableMarksTheEntryOnTheNextBuild) {
     EXPECT_FALSE(state.rows[0].grid.coloured);
 }
 
+TEST(PartsListView, CopyTextOfTheChosenFields) {
+    Fixture fx;
+    fx.list.entries[1][partslist::field::kBem] = "Zeile 1\nZeile 2";
+    const PartsListViewState state = fx.build();
+    // pos, stck, rho, ve and bem, with the header line.
+    EXPECT_EQ(partsListCopyText(state, "11000001010000000011"),
+              "Pos.\tQuantity\tDensity [kg/dm³]\tVolume per piece [m³]\tRemarks\r\n"
+              "25\t0\t7,81\t0,000\tZeile 1 | Zeile 2\r\n"
+              "30\t0\t7,81\t0,000\t0");
+    EXPECT_EQ(partsListCopyText(state, "11000001010000000010"),
+              "25\t0\t7,81\t0,000\tZeile 1 | Zeile 2\r\n30\t0\t7,81\t0,000\t0");
+    EXPECT_EQ(partsListCopyText(state, "10000000000000000000"), "25\r\n30");
+    EXPECT_EQ(partsListCopyText(state, "0000000000000000000"), "\r\n");
+    EXPECT_EQ(copiedMessage().number(), 118);
+}
+
 } // namespace
 } // namespace ponderix::app
