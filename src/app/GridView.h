@@ -45,7 +45,8 @@ struct GridSort {
 };
 
 // Sorts `rows` by column `column`: numerically when `numeric` (the lenient number reading of the
-// program), else by text compared case-insensitively; equal keys keep their order.
+// program), else by text without regard to case and with runs of digits by their value ("9" before
+// "10"); equal keys keep their order.
 void sortGridRows(std::vector<GridRow>& rows, int column, bool numeric, bool descending);
 
 } // namespace ponderix::app

@@ -49,3 +49,17 @@ TEST(GridView, NoColumnOrAMissingCellLeavesRowsUsable) {
     sortGridRows(r, 7, false, false); // beyond the cells: all keys empty, order kept
     EXPECT_EQ(ids(r), (std::vector<int>{2, 1}));
 }
+
+TEST(GridView, DigitsInTextsSortByTheirValue) {
+    auto r = rows({{1, "10"},
+                   {2, "9"},
+                   {3, "AlMg10"},
+                   {4, "almg3"},
+                   {5, "09"},
+                   {6, "2a"},
+                   {7, "-"},
+                   {8, "1.4301"},
+                   {9, "1.4016"}});
+    sortGridRows(r, 1, false, false);
+    EXPECT_EQ(ids(r), (std::vector<int>{7, 9, 8, 6, 2, 5, 1, 4, 3}));
+}
