@@ -170,39 +170,43 @@ TEST(TakeOver, EmptyBoxesAreStoredAsDashAndNothingWithoutAResult) {
 
 TEST(TakeOver, Ipe200KeepsLengthSizeAndTheFamilyMaterial) {
     Started s;
+    // IPE 80 is not offered in S355J2: the drop-down position of a size is one less than its index
+    s.ws->data.families(base::kStandardProfiles)[0].combination(0, 1)->set(storage::Combination::kKtrAktiv,
+                                                                           "0");
+    s.view->rebuildFamilyButtons(s.shown());
     s.view->selectCategory(base::kStandardProfiles, s.shown());
     s.view->materialChosen(1, s.shown()); // 1.0577 S355J2
     s.view->sizeTyped("IPE 200", s.shown());
     app::FieldTexts t = s.shown();
-    t.entries[7] = "6";
+    t.entries[7] = "6000"; // mm
     s.view->hgToggled(true, t);
     ASSERT_TRUE(s.ws->calc.calculated);
-    const std::string lengthUnit = s.state().entries[7].unitText;
+    EXPECT_EQ(s.state().sizes.current, 5);
     const auto e = s.entry(boxes());
     ASSERT_TRUE(e);
     const PartsListEntry& entry = *e;
-    const double metres = lengthUnit == "m" ? 6.0 : 0.006; // the length as typed, in its unit
     const std::vector<std::pair<int, std::string>> expected = {
         {field::kHauswahl, "2"},
         {field::kAuswahl, "1"}, // the family id of the IPE beams
         {field::kMatbez, "1.0577 S355J2"},
         {field::kRho, "7.85"},
         {field::kMatico, "1"},
-        {mass(1), "6"},
-        {mass(2), "6"}, // IPE 80, 100, 120, 140, 160, 180, 200: all offered
+        {mass(1), "6000"},
+        {mass(2), "5"}, // IPE 100, 120, 140, 160, 180, 200
         {mass(3), "1"},
         {mass(4), "IPE 200"},
         {mass(5), "6"},
-        {unit(1), lengthUnit},
+        {unit(1), "mm"},
         {unittyp(1), "1"},
         {unit(2), ""},
         {field::kHgIco, "1"},
     };
     for (const auto& [number, value] : expected)
         EXPECT_EQ(entry[number], value) << partslist::fieldKey(number);
-    // 22.360 kg/m (commercial and nominal alike) over the length, in g
-    EXPECT_NEAR(number(entry[field::kMe]), 22360.0 * metres, 1e-6);
-    EXPECT_NEAR(number(entry[field::kVe]), 22.360 * metres / 7.85 / 1000.0, 1e-12);
+    // the commercial and the nominal mass per metre of IPE 200 are both 22.360 kg/m
+    // 22.360 kg/m × 6 m = 134.16 kg; 134.16 kg / 7.85 kg/dm³ = 17.090446 dm³
+    EXPECT_NEAR(number(entry[field::kMe]), 134160.0, 1e-6);
+    EXPECT_NEAR(number(entry[field::kVe]), 0.017090446, 1e-9);
 }
 
 TEST(TakeOver, SheetStoresItsAreaWithUnitTypeTwo) {
