@@ -7,8 +7,7 @@
 #include "base/NumberText.h"
 #include "base/Platform.h"
 #include "storage/FamilyFile.h"
-#include "support/ScriptedAsker.h"
-#include "support/TempDir.h"
+#include "support/StartedWorkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -20,39 +19,8 @@ using app::FieldTexts;
 
 namespace {
 
-const std::filesystem::path kInstalled = std::filesystem::path(PONDERIX_SOURCE_DIR) / "data";
-
-struct Started {
-    test::TempDir home;
-    base::FixedPlatform platform;
-    test::ScriptedAsker asker;
-    std::unique_ptr<app::Workspace> ws;
-    std::unique_ptr<CalcView> view;
-
-    Started() {
-        platform.appData = home / "appdata";
-        platform.documents = home / "documents";
-        ws = std::make_unique<app::Workspace>(platform, kInstalled);
-        EXPECT_EQ(ws->start(asker), app::StartOutcome::Ready);
-        asker.clearMessages();
-        view = std::make_unique<CalcView>(*ws, asker);
-        view->resetCatalogue(shown());
-    }
-
-    const app::CalcViewState& state() const { return view->state(); }
-    // What the window's fields hold after it copied the state: the starting point of what a user types.
-    FieldTexts shown() const {
-        FieldTexts t;
-        for (std::size_t k = 0; k < t.entries.size(); ++k)
-            t.entries[k] = view->state().entries[k].text;
-        t.rho = view->state().rhoText;
-        t.quantity = view->state().quantityText;
-        t.price = view->state().priceText;
-        t.erp = view->state().erpText;
-        return t;
-    }
-    std::string text(app::TextTable table, int index) const { return ws->texts.text(table, index); }
-};
+using test::kInstalled;
+using Started = test::StartedCalcView;
 
 FieldTexts cuboid(FieldTexts t) {
     t.entries[0] = "100";

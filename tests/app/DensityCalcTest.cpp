@@ -5,8 +5,7 @@
 
 #include "app/Workspace.h"
 #include "base/Platform.h"
-#include "support/ScriptedAsker.h"
-#include "support/TempDir.h"
+#include "support/StartedWorkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +21,16 @@ using materials::ToleranceMode;
 
 namespace {
 
-const std::filesystem::path kInstalled = std::filesystem::path(PONDERIX_SOURCE_DIR) / "data";
-
 storage::MaterialRecord material(const std::string& name, const std::string& rho, const std::string& cls) {
     storage::MaterialRecord r;
     r.cells = {name, "more", rho, cls, "210000", "81000", "remark", "0.000012"};
     return r;
 }
 
-struct Started {
-    test::TempDir home;
-    base::FixedPlatform platform;
-    test::ScriptedAsker asker;
-    std::unique_ptr<app::Workspace> ws;
+struct Started : test::StartedWorkspace {
     std::unique_ptr<DensityCalc> calc;
 
     Started() {
-        platform.appData = home / "appdata";
-        platform.documents = home / "documents";
-        ws = std::make_unique<app::Workspace>(platform, kInstalled);
-        EXPECT_EQ(ws->start(asker), app::StartOutcome::Ready);
         ws->calc.decimals = 3;
         ws->materials = {material("S235", "7.85", "1"),  material("X5CrNi", "7.9", "2"),
                          material("GJL", "7.2", "3"),    material("S355", "7.85", "1"),

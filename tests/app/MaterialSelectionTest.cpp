@@ -8,8 +8,7 @@
 #include "base/Platform.h"
 #include "storage/DataSetFiles.h"
 #include "storage/LockFile.h"
-#include "support/ScriptedAsker.h"
-#include "support/TempDir.h"
+#include "support/StartedWorkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +23,6 @@ using storage::MaterialRecord;
 
 namespace {
 
-const std::filesystem::path kInstalled = std::filesystem::path(PONDERIX_SOURCE_DIR) / "data";
-
 MaterialRecord material(const std::string& name, const std::string& rho, int cls,
                         const std::string& bez2 = "-", const std::string& bem = "-") {
     return {{name, bez2, rho, std::to_string(cls), "210000", "81000", bem, "0.000012"}};
@@ -33,18 +30,10 @@ MaterialRecord material(const std::string& name, const std::string& rho, int cls
 
 // A started workspace whose data folder holds a small material table; not the first run, so opening the
 // dialog reads the file again.
-struct Dialog {
-    test::TempDir home;
-    base::FixedPlatform platform;
-    test::ScriptedAsker asker;
-    std::unique_ptr<app::Workspace> ws;
+struct Dialog : test::StartedWorkspace {
     std::unique_ptr<MaterialSelection> view;
 
     Dialog() {
-        platform.appData = home / "appdata";
-        platform.documents = home / "documents";
-        ws = std::make_unique<app::Workspace>(platform, kInstalled);
-        EXPECT_EQ(ws->start(asker), app::StartOutcome::Ready);
         ws->settings.runs = 2;
         writeTable({material("S235JR", "7.85", 1, "1.0038 | St 37-2"), material("AlMg3", "2.66", 4),
                     material("X5CrNi18-10", "7.9", 2, "1.4301 | V2A"),

@@ -9,8 +9,7 @@
 #include "base/Platform.h"
 #include "engine/BodyDescription.h"
 #include "storage/FamilyFile.h"
-#include "support/ScriptedAsker.h"
-#include "support/TempDir.h"
+#include "support/StartedWorkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -28,36 +27,8 @@ using partslist::PartsListEntryMode;
 
 namespace {
 
-const std::filesystem::path kInstalled = std::filesystem::path(PONDERIX_SOURCE_DIR) / "data";
-
-struct Started {
-    test::TempDir home;
-    base::FixedPlatform platform;
-    test::ScriptedAsker asker;
-    std::unique_ptr<app::Workspace> ws;
-    std::unique_ptr<app::CalcView> view;
-
-    Started() {
-        platform.appData = home / "appdata";
-        platform.documents = home / "documents";
-        ws = std::make_unique<app::Workspace>(platform, kInstalled);
-        EXPECT_EQ(ws->start(asker), app::StartOutcome::Ready);
-        asker.clearMessages();
-        view = std::make_unique<app::CalcView>(*ws, asker);
-        view->resetCatalogue(shown());
-    }
-
-    const app::CalcViewState& state() const { return view->state(); }
-    app::FieldTexts shown() const {
-        app::FieldTexts t;
-        for (std::size_t k = 0; k < t.entries.size(); ++k)
-            t.entries[k] = view->state().entries[k].text;
-        t.rho = view->state().rhoText;
-        t.quantity = view->state().quantityText;
-        t.price = view->state().priceText;
-        t.erp = view->state().erpText;
-        return t;
-    }
+// A started calculation view and what the main window hands over for the body it shows.
+struct Started : test::StartedCalcView {
     // The sources as the main window hands them over for the body the view shows.
     partslist::TakeOverSources sources() const {
         partslist::TakeOverSources s;
