@@ -1,5 +1,6 @@
 #include "app/MainView.h"
 
+#include "app/PartsListSession.h"
 #include "app/Workspace.h"
 
 #include <algorithm>
@@ -27,7 +28,39 @@ constexpr std::string_view kCommandKeys[] = {
 constexpr std::string_view kAvailable[] = {"mnuFileExit", "btnExit",     "btnPartsList",  "btnPonderix",
                                            "btnDecPlus",  "btnDecMinus", "btnDensityCalc"};
 
+// The commands of the parts list, which exist with the session.
+constexpr std::string_view kListCommands[] = {
+    "mnuFileNew",      "mnuFileOpen",  "mnuFileSave",     "mnuFileSaveAs",    "mnuFileProjectInfo",
+    "mnuFileCopy",     "mnuFilePrint", "mnuBearb_RecAdd", "mnuBearb_RecCopy", "mnuBearb_RecEdit",
+    "mnuBearb_RecDel", "btnNew",       "btnOpen",         "btnSave",          "btnSaveAs",
+    "btnProjectInfo",  "btnCopy",      "btnPrint",        "btnRecAdd",        "btnRecCopy",
+    "btnRecEdit",      "btnRecDel",
+};
+
 constexpr std::string_view kMenuBarCommand = "Coolbar1";
+
+// The menu entry and the tool-bar button of one command: the menu key for both.
+std::string_view menuKey(std::string_view key) {
+    struct Pair {
+        std::string_view button, menu;
+    };
+    static constexpr Pair kPairs[] = {
+        {"btnNew", "mnuFileNew"},
+        {"btnOpen", "mnuFileOpen"},
+        {"btnSave", "mnuFileSave"},
+        {"btnSaveAs", "mnuFileSaveAs"},
+        {"btnProjectInfo", "mnuFileProjectInfo"},
+        {"btnCopy", "mnuFileCopy"},
+        {"btnPrint", "mnuFilePrint"},
+        {"btnRecAdd", "mnuBearb_RecAdd"},
+        {"btnRecCopy", "mnuBearb_RecCopy"},
+        {"btnRecEdit", "mnuBearb_RecEdit"},
+        {"btnRecDel", "mnuBearb_RecDel"},
+    };
+    for (const Pair& pair : kPairs)
+        if (pair.button == key) return pair.menu;
+    return key;
+}
 
 std::string twoDigits(int n) {
     const std::string s = std::to_string(std::clamp(n, 0, 99));
@@ -64,7 +97,7 @@ std::string formatDateTime(std::string_view pattern, const base::DateTime& when)
     return out;
 }
 
-MainView::MainView(Workspace& workspace) : ws_(workspace) {
+MainView::MainView(Workspace& workspace, PartsListSession* session) : ws_(workspace), session_(session) {
     refresh();
 }
 
@@ -87,8 +120,26 @@ void MainView::refresh() {
     set("mnuSetDummi1", false, false, !linked);
     for (std::size_t i = 0; i < state_.recentFiles.size(); ++i) {
         state_.recentFiles[i] = std::to_string(i + 1) + ": " + ws_.settings.recent[i];
-        // opening parts lists comes with the parts-list files
-        set("mnuFileRecent" + std::to_string(i + 1), false);
+        set("mnuFileRecent" + std::to_string(i + 1), session_ != nullptr);
+    }
+    if (session_) {
+        const partslist::CommandStates& c = session_->view().commands;
+        const auto both = [this](std::string_view button, std::string_view menu, bool enabled) {
+            set(button, enabled);
+            set(menu, enabled);
+        };
+        both("btnNew", "mnuFileNew", c.newList);
+        set("btnOpen", true);
+        set("mnuFileOpen", true);
+        both("btnSave", "mnuFileSave", c.save);
+        both("btnSaveAs", "mnuFileSaveAs", c.saveAs);
+        both("btnProjectInfo", "mnuFileProjectInfo", c.projectInfo);
+        both("btnCopy", "mnuFileCopy", true);
+        both("btnPrint", "mnuFilePrint", true);
+        both("btnRecAdd", "mnuBearb_RecAdd", c.add);
+        both("btnRecCopy", "mnuBearb_RecCopy", c.copy);
+        both("btnRecEdit", "mnuBearb_RecEdit", c.edit);
+        both("btnRecDel", "mnuBearb_RecDel", c.remove);
     }
     setPanel(state_.panel);
     for (const std::string& key : openDialogs_)
@@ -120,9 +171,19 @@ MainAction MainView::command(std::string_view key) {
     MainAction action = MainAction::None;
     if (key == "mnuFileExit" || key == "btnExit") return MainAction::Close;
     if (key == "btnPartsList") {
+        if (session_) session_->rebuildIfStale();
         setPanel(MainPanel::PartsList);
     } else if (key == "btnPonderix") {
+        if (session_) {
+            session_->setMode(partslist::PartsListEntryMode::Plain);
+            // what the calculator stores into the data tables shows in the list when it is shown again
+            session_->markStale();
+        }
         setPanel(MainPanel::Calculation);
+    } else if (session_ && (key.starts_with("mnuFileRecent") ||
+                            std::find(std::begin(kListCommands), std::end(kListCommands), key) !=
+                                std::end(kListCommands))) {
+        action = listCommand(key);
     } else if (key == "btnDensityCalc") {
         action = MainAction::OpenDensityCalc;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
@@ -131,10 +192,54 @@ MainAction MainView::command(std::string_view key) {
             ws_.calc.decimals = d;
             ws_.settings.decimal = d;
             action = MainAction::ShowResults;
+            // the grid shows the new decimals at once, or when it is shown next
+            if (session_ && state_.panel == MainPanel::PartsList)
+                session_->rebuild();
+            else if (session_)
+                session_->markStale();
         }
     }
     refresh();
     return action;
+}
+
+MainAction MainView::listCommand(std::string_view key) {
+    using partslist::PartsListEntryMode;
+    PartsListSession& s = *session_;
+    const std::string_view menu = menuKey(key);
+    bool read = false; // a list was read: the parts-list view shows
+    if (menu == "mnuFileNew") {
+        read = s.newList();
+    } else if (menu == "mnuFileOpen") {
+        read = s.open();
+    } else if (menu.starts_with("mnuFileRecent")) {
+        const int number = menu.back() - '0';
+        read = s.openRecent(number);
+    } else if (menu == "mnuFileSave") {
+        s.save();
+    } else if (menu == "mnuFileSaveAs") {
+        s.saveAs();
+    } else if (menu == "mnuFileProjectInfo") {
+        s.projectInfo();
+    } else if (menu == "mnuFileCopy") {
+        return MainAction::CopyList;
+    } else if (menu == "mnuFilePrint") {
+        return MainAction::PrintList;
+    } else if (menu == "mnuBearb_RecAdd") {
+        s.setMode(PartsListEntryMode::New);
+        setPanel(MainPanel::Calculation);
+        return MainAction::NewEntry;
+    } else if (menu == "mnuBearb_RecCopy" || menu == "mnuBearb_RecEdit") {
+        const partslist::PartsListEntry* entry = s.currentEntry();
+        if (!entry || entry->editable != '1') return MainAction::None;
+        s.setMode(menu == "mnuBearb_RecCopy" ? PartsListEntryMode::Copy : PartsListEntryMode::Edit);
+        setPanel(MainPanel::Calculation);
+        return MainAction::LoadEntry;
+    } else if (menu == "mnuBearb_RecDel") {
+        return MainAction::DeleteRows;
+    }
+    if (read) setPanel(MainPanel::PartsList);
+    return MainAction::None;
 }
 
 std::optional<std::string> MainView::keyCommand(const WindowKey& key) {

@@ -20,6 +20,7 @@
 
 namespace ponderix::app {
 
+class PartsListSession;
 class Workspace;
 
 struct CommandView {
@@ -50,6 +51,11 @@ enum class MainAction {
     ShowResults,     // the decimals changed: the calculation view shows its results again
     OpenMenuBar,     // the keyboard goes to the menu bar
     OpenDensityCalc, // the density calculator opens (modal)
+    NewEntry,        // the calculator starts a new parts-list entry
+    LoadEntry,       // the calculator loads the current entry (copy or edit, by the session's mode)
+    CopyList,        // the grid as shown goes to the clipboard
+    PrintList,       // the print dialog, then the printout
+    DeleteRows,      // the grid's selected rows are deleted (after the session's question)
 };
 
 // A key pressed in the main window, as far as its keys care: a letter or a function key, and the
@@ -64,7 +70,8 @@ struct WindowKey {
 
 class MainView {
 public:
-    explicit MainView(Workspace& workspace);
+    // Without a session the parts-list commands stay disabled.
+    explicit MainView(Workspace& workspace, PartsListSession* session = nullptr);
 
     const MainViewState& state() const { return state_; }
 
@@ -86,9 +93,11 @@ public:
 
 private:
     void setPanel(MainPanel panel);
+    MainAction listCommand(std::string_view key);
     void set(std::string_view key, bool enabled, bool checked = false, bool visible = true);
 
     Workspace& ws_;
+    PartsListSession* session_;
     MainViewState state_;
     std::set<std::string, std::less<>> openDialogs_; // the commands whose dialogs are open
 };
