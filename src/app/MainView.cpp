@@ -135,7 +135,7 @@ void MainView::refresh() {
         both("btnSaveAs", "mnuFileSaveAs", c.saveAs);
         both("btnProjectInfo", "mnuFileProjectInfo", c.projectInfo);
         both("btnCopy", "mnuFileCopy", true);
-        both("btnPrint", "mnuFilePrint", true);
+        both("btnPrint", "mnuFilePrint", false); // the printout is not there yet
         both("btnRecAdd", "mnuBearb_RecAdd", c.add);
         both("btnRecCopy", "mnuBearb_RecCopy", c.copy);
         both("btnRecEdit", "mnuBearb_RecEdit", c.edit);
@@ -144,6 +144,17 @@ void MainView::refresh() {
     setPanel(state_.panel);
     for (const std::string& key : openDialogs_)
         state_.commands[key].checked = true;
+}
+
+void MainView::setSession(PartsListSession* session) {
+    session_ = session;
+    refresh();
+}
+
+void MainView::showPartsList() {
+    if (session_) session_->rebuildIfStale();
+    setPanel(MainPanel::PartsList);
+    refresh();
 }
 
 void MainView::setDialogOpen(std::string_view key, bool open) {

@@ -75,6 +75,10 @@ public:
 
     const MainViewState& state() const { return state_; }
 
+    // The parts list whose commands the shell runs (null: they stay disabled).
+    void setSession(PartsListSession* session);
+    // Shows the parts-list view (built again first when its build is due).
+    void showPartsList();
     // The settings or the language changed: everything that follows from them again.
     void refresh();
     // Runs a command of a menu entry, a tool-bar button or a window key. A command that is disabled or

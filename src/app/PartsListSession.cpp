@@ -117,7 +117,7 @@ PartsListSession::PartsListSession(Workspace& workspace, base::Asker& asker, Par
 
 std::string PartsListSession::windowTitle() const {
     std::string title = ws_.texts.MainCaption();
-    if (list_.path.empty()) return title;
+    if (list_.path.empty()) return fresh_ ? title + " - " : title;
     title += " - " + list_.fileName();
     if (readOnly()) title += ws_.texts.ReadOnlySuffix();
     return title;
@@ -256,6 +256,7 @@ bool PartsListSession::confirmUnsaved() {
 bool PartsListSession::newList() {
     if (!confirmUnsaved()) return false;
     file_.close();
+    fresh_ = true;
     rebuild();
     projectInfo();
     save();
@@ -279,6 +280,7 @@ bool PartsListSession::openRecent(int number) {
 bool PartsListSession::openPath(const std::string& path, bool ask) {
     if (ask && !confirmUnsaved()) return false;
     const partslist::OpenOutcome outcome = file_.open(path);
+    fresh_ = false;
     afterRead(outcome, path);
     return outcome != partslist::OpenOutcome::Refused;
 }

@@ -89,7 +89,7 @@ public:
     const partslist::PartsList& list() const { return list_; }
     const PartsListViewState& view() const { return view_; }
     // The program title, " - " and the file name, and the read-only marker for a list this workstation
-    // may not change; the program title alone while the list has no file.
+    // may not change; the program title and " - " for a new list; the program title alone before.
     std::string windowTitle() const;
     bool readOnly() const { return file_.readOnly(); }
     const partslist::PartsListEntry* currentEntry() const { return list_.entry(list_.current); }
@@ -161,6 +161,7 @@ private:
     partslist::PartsListEntryMode mode_ = partslist::PartsListEntryMode::Plain;
     std::vector<int> selected_;
     bool stale_ = true;
+    bool fresh_ = false; // a new list made with "new": the title says so until it has a file
 };
 
 // The recent files after `path` was read or written: moved to the front, the others following in their

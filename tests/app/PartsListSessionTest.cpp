@@ -6,11 +6,11 @@
 #include "app/MainView.h"
 #include "partslist/PartsListFile.h"
 #include "storage/LockFile.h"
+#include "support/ScriptedListWindows.h"
 #include "support/StartedWorkspace.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <fstream>
 
 namespace ponderix::app {
@@ -19,33 +19,6 @@ namespace {
 using base::MessageAnswer;
 using partslist::PartsListEntryMode;
 namespace field = partslist::field;
-
-// The dialogs as a user answers them: the paths chosen in order, the project lines typed.
-struct ScriptedWindows : PartsListWindows {
-    std::deque<std::optional<std::string>> openPaths, savePaths;
-    std::vector<FileDialogSpec> shown;
-    std::optional<std::array<std::string, partslist::kProjectLineCount>> projectTexts;
-    int projectDialogs = 0;
-
-    std::optional<std::string> chooseListToOpen(const FileDialogSpec& spec) override {
-        shown.push_back(spec);
-        if (openPaths.empty()) return std::nullopt;
-        auto path = openPaths.front();
-        openPaths.pop_front();
-        return path;
-    }
-    std::optional<std::string> chooseListToSave(const FileDialogSpec& spec) override {
-        shown.push_back(spec);
-        if (savePaths.empty()) return std::nullopt;
-        auto path = savePaths.front();
-        savePaths.pop_front();
-        return path;
-    }
-    void showProjectInfo(ProjectInfoView& view) override {
-        ++projectDialogs;
-        if (projectTexts) view.apply(*projectTexts);
-    }
-};
 
 // A cuboid-like entry: 1 dm³ and 7.85 kg per piece.
 partslist::PartsListEntry entry(std::string pos, std::string quantity = "1") {
@@ -62,7 +35,7 @@ partslist::PartsListEntry entry(std::string pos, std::string quantity = "1") {
 }
 
 struct Session : test::StartedWorkspace {
-    ScriptedWindows windows;
+    test::ScriptedListWindows windows;
     std::unique_ptr<PartsListSession> session;
     std::unique_ptr<MainView> main;
 
@@ -294,7 +267,6 @@ TEST(PartsListSession, TheShellRunsTheListCommandsByTheirStates) {
     EXPECT_EQ(s.session->mode(), PartsListEntryMode::Plain);
     EXPECT_EQ(s.main->command("btnPartsList"), MainAction::None);
     EXPECT_EQ(s.main->command("btnCopy"), MainAction::CopyList);
-    EXPECT_EQ(s.main->command("mnuFilePrint"), MainAction::PrintList);
     EXPECT_EQ(s.main->command("btnRecDel"), MainAction::None); // no row selected after the build
 }
 

@@ -6,6 +6,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "base/Platform.h"
 #include "support/ScriptedAsker.h"
+#include "support/ScriptedListWindows.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -148,14 +149,19 @@ void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
 
 void MainWindowTest::fileKeysDoNothingWhileTheirEntriesAreDisabled() {
     Home home;
+    test::ScriptedListWindows dialogs;
     forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    window.setPartsListWindows(&dialogs);
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy commands(window.menus(), &widgets::KeyedMenuBar::command);
+    // a new list without changes: save is disabled, save as is not
+    QVERIFY(!window.menus()->entry("mnuFileSave")->isEnabled());
+    QVERIFY(window.menus()->entry("mnuFileSaveAs")->isEnabled());
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(dialogs.shown.empty());
     QTest::keyClick(&window, Qt::Key_U, Qt::ControlModifier);
-    QCOMPARE(commands.count(), 0);
+    QCOMPARE(dialogs.shown.size(), std::size_t{1}); // the save dialog, cancelled
     QVERIFY(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Q, Qt::AltModifier);
     QVERIFY(!window.isVisible());
@@ -269,7 +275,9 @@ void MainWindowTest::handOverComesBackMaximisedOrNormal() {
 // clears a line edit); Ctrl+C over a selection copies the selection.
 void MainWindowTest::windowKeysComeBeforeTheFocusedEntry() {
     Home home;
+    test::ScriptedListWindows dialogs; // every file dialog cancelled
     forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    window.setPartsListWindows(&dialogs);
     QVERIFY(window.prepare({}));
     QVERIFY(showActive(window));
     auto* entry = window.findChild<widgets::EntryBox*>("sevText_dInput_0");
@@ -285,7 +293,10 @@ void MainWindowTest::windowKeysComeBeforeTheFocusedEntry() {
         QTest::keyClick(line, key, Qt::ControlModifier);
     QCOMPARE(line->text(), QStringLiteral("125"));
     QCOMPARE(commands.count(), 0);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    // the keys ran the window's commands: save as, new (its dialogs cancelled), open, and Ctrl+C without
+    // a selection copied the parts list
+    QVERIFY(dialogs.shown.size() >= 3);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(window.partsList()->copyText()));
     line->selectAll();
     QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("125"));

@@ -4,15 +4,20 @@
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/forms/CalcPanel.h"
+#include "app/forms/PartsListPanel.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
+#include "app/forms/frm_KTR_ProjectInfo.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
 #include "widgets/KeyedBars.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -21,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -142,11 +148,7 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     calc_->setObjectName("pic_Ponderix");
     calcPage->setWidget(calc_);
     views_->addWidget(calcPage);
-    partsList_ = new QWidget(views_);
-    partsList_->setObjectName("pic_Main_TRZ");
-    partsList_->setAutoFillBackground(true);
-    partsList_->setPalette(palette);
-    views_->addWidget(partsList_);
+    // the parts-list view joins once the settings of the parts lists are known (prepare)
     setCentralWidget(views_);
 
     connect(calc_, &CalcPanel::decimalsText, this, &frm_KTR_Main::setStatusDecimals);
@@ -308,7 +310,9 @@ void frm_KTR_Main::applyMainState() {
             entry->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         }
     }
-    views_->setCurrentIndex(s.panel == app::MainPanel::Calculation ? 0 : 1);
+    views_->setCurrentIndex(s.panel == app::MainPanel::Calculation || !listPanel_ ? 0 : 1);
+    setWindowTitle(qs(session_ ? session_->windowTitle() : ws_.texts.MainCaption()));
+    if (listPanel_) listPanel_->apply();
     calcBar_->setVisible(s.calcBarShown);
     listBar_->setVisible(s.listBarShown);
     if (QMenu* edit = menu_->menu("mnuBearb")) edit->menuAction()->setVisible(s.editMenuShown);
@@ -319,7 +323,6 @@ void frm_KTR_Main::setStatusDecimals(const QString& text) {
 }
 
 bool frm_KTR_Main::prepare(const QStringList& arguments) {
-    (void)arguments; // opening a parts list given on the command line comes with the parts-list files
     loading_ = true;
     calc_->setLoading(true);
     // 3: default and minimum size
@@ -333,10 +336,8 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
     // 20, 22, 25: first category, initial panels, catalogue buttons
     calc_->resetCatalogue();
     calc_->setInitialView();
-    // 23: caption and calculation view
-    setWindowTitle(qs(ws_.texts.MainCaption()));
-    main_.refresh();
-    applyMainState();
+    // 23, 24, 28: caption, the parts list of the command line or the last one, the grid
+    startPartsList(arguments);
     // 26: loading ends
     loading_ = false;
     calc_->setLoading(false);
@@ -405,7 +406,7 @@ void frm_KTR_Main::applyTexts() {
 }
 
 bool frm_KTR_Main::partsListViewShown() const {
-    return views_->currentWidget() == partsList_;
+    return listPanel_ && views_->currentWidget() == listPanel_;
 }
 
 void frm_KTR_Main::command(const QString& key) {
@@ -433,6 +434,16 @@ void frm_KTR_Main::perform(app::MainAction action) {
     case app::MainAction::OpenDensityCalc:
         openDensityCalc();
         break;
+    case app::MainAction::CopyList:
+        copyList();
+        break;
+    case app::MainAction::DeleteRows:
+        deleteRows();
+        break;
+    case app::MainAction::PrintList:
+    case app::MainAction::NewEntry:
+    case app::MainAction::LoadEntry:
+        break;
     case app::MainAction::None:
         break;
     }
@@ -449,16 +460,28 @@ void frm_KTR_Main::openDensityCalc() {
 }
 
 void frm_KTR_Main::handOver(const QStringList& arguments) {
-    (void)arguments; // opening the handed-over parts list comes with the parts-list files
     if (ws_.settings.mainmax)
         showMaximized();
     else
         showNormal();
     raise();
     activateWindow();
+    // a list the desktop or a second start hands over opens here, after the question about this one
+    const QString path = arguments.value(0);
+    if (session_ && path.size() > 6 && session_->openPath(path.toStdString())) showPartsList();
+    applyMainState();
 }
 
 void frm_KTR_Main::closeEvent(QCloseEvent* event) {
+    if (!shuttingDown_ && session_) {
+        // changes the user wants to keep are saved first; a save that does not happen keeps the window
+        if (!session_->confirmUnsaved()) {
+            event->ignore();
+            applyMainState();
+            return;
+        }
+        session_->releaseLock();
+    }
     if (!shuttingDown_) {
         shuttingDown_ = true;
         if (geometrySettled_->isActive()) {
@@ -517,6 +540,90 @@ bool frm_KTR_Main::eventFilter(QObject* watched, QEvent* event) {
     }
     perform(main_.key(pressed));
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The parts list
+
+void frm_KTR_Main::startPartsList(const QStringList& arguments) {
+    app::PartsListWindows& windows = *this;
+    session_ = std::make_unique<app::PartsListSession>(ws_, *asker_, windows);
+    listPanel_ = new PartsListPanel(ws_, *session_, views_);
+    listPanel_->setPalette(palette());
+    views_->addWidget(listPanel_);
+    listPanel_->applyTexts();
+    connect(listPanel_, &PartsListPanel::changed, this, [this] {
+        main_.refresh();
+        applyMainState();
+    });
+    connect(listPanel_, &PartsListPanel::statusText, this, [this](const QString& text) {
+        if (partsListViewShown()) statusFields_[2]->setText(text);
+    });
+    connect(listPanel_, &PartsListPanel::editEntryRequested, this, [this] { command("mnuBearb_RecEdit"); });
+    connect(listPanel_, &PartsListPanel::deleteRequested, this, [this] { command("mnuBearb_RecDel"); });
+    main_.setSession(session_.get());
+    session_->rebuild();
+
+    // a path on the command line, else the last list when it is to be opened again
+    const QString given = arguments.value(0);
+    std::string path;
+    if (given.size() > 6)
+        path = given.toStdString();
+    else if (ws_.settings.loadlast && ws_.settings.recent[0].size() > 4)
+        path = ws_.settings.recent[0];
+    if (!path.empty() && session_->openPath(path, false)) showPartsList();
+    main_.refresh();
+    applyMainState();
+}
+
+void frm_KTR_Main::showPartsList() {
+    main_.showPartsList();
+    applyMainState();
+}
+
+std::optional<std::string> frm_KTR_Main::chooseListToOpen(const app::FileDialogSpec& spec) {
+    if (listWindows_) return listWindows_->chooseListToOpen(spec);
+    const QString path =
+        QFileDialog::getOpenFileName(this, qs(spec.title), qs(spec.folder), qs(spec.pattern));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> frm_KTR_Main::chooseListToSave(const app::FileDialogSpec& spec) {
+    if (listWindows_) return listWindows_->chooseListToSave(spec);
+    QFileDialog dialog(this, qs(spec.title), qs(spec.folder), qs(spec.pattern));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(qs(spec.suffix)); // also asks before an existing file is replaced
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void frm_KTR_Main::showProjectInfo(app::ProjectInfoView& view) {
+    main_.setDialogOpen("btnProjectInfo", true);
+    applyMainState();
+    if (listWindows_) {
+        listWindows_->showProjectInfo(view);
+    } else {
+        frm_KTR_ProjectInfo dialog(view, this);
+        dialog.exec();
+    }
+    main_.setDialogOpen("btnProjectInfo", false);
+    applyMainState();
+}
+
+void frm_KTR_Main::copyList() {
+    auto* data = new QMimeData;
+    data->setText(qs(session_->copyText()));
+    QGuiApplication::clipboard()->setMimeData(data);
+    session_->copied();
+}
+
+void frm_KTR_Main::deleteRows() {
+    if (session_->deleteSelected(listPanel_->rowOrder(), !partsListViewShown())) {
+        main_.refresh();
+        applyMainState();
+    }
 }
 
 } // namespace ponderix::forms

@@ -6,6 +6,7 @@
 #include "app/DensityCalc.h"
 #include "app/MainView.h"
 #include "app/MaterialSelection.h"
+#include "app/PartsListSession.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
@@ -32,8 +33,9 @@ class KeyedToolBar;
 namespace ponderix::forms {
 
 class CalcPanel;
+class PartsListPanel;
 
-class frm_KTR_Main : public QMainWindow, private app::StartUpWindow {
+class frm_KTR_Main : public QMainWindow, private app::StartUpWindow, private app::PartsListWindows {
     Q_OBJECT
 public:
     // `asker` replaces the message boxes (tests); null shows message boxes.
@@ -48,6 +50,11 @@ public:
     void afterShow();
 
     app::Workspace& workspace() { return ws_; }
+    // The parts list (from the end of the start-up on; null before).
+    app::PartsListSession* partsList() const { return session_.get(); }
+    PartsListPanel* partsListPanel() const { return listPanel_; }
+    // Replaces the file dialogs and the project information dialog (tests); null shows the dialogs.
+    void setPartsListWindows(app::PartsListWindows* windows) { listWindows_ = windows; }
     CalcPanel* calcPanel() const { return calc_; }
     widgets::KeyedMenuBar* menus() const { return menu_; }
     widgets::KeyedToolBar* calcBar() const { return calcBar_; }
@@ -87,6 +94,17 @@ private:
     void command(const QString& key);
     void perform(app::MainAction action);
     void openDensityCalc();
+    // The parts list: the session and its panel once the settings are known, the list of the command
+    // line or the last list, and what the grid and the calculator hand over.
+    void startPartsList(const QStringList& arguments);
+    void copyList();
+    void deleteRows();
+    void takeOver();
+    void showPartsList();
+    // app::PartsListWindows: the file dialogs and the project information dialog.
+    std::optional<std::string> chooseListToOpen(const app::FileDialogSpec& spec) override;
+    std::optional<std::string> chooseListToSave(const app::FileDialogSpec& spec) override;
+    void showProjectInfo(app::ProjectInfoView& view) override;
     void tick();
     // cmd_MatAuswahl: the material dialog; an applied material becomes favourite slot 1.
     void openMaterialSelection();
@@ -103,6 +121,9 @@ private:
     app::MainView main_;
     app::MaterialSelection materialSelection_; // the material dialog's view, kept between openings
     app::DensityCalc density_; // the density calculator keeps its values from opening to opening
+    std::unique_ptr<app::PartsListSession> session_;
+    app::PartsListWindows* listWindows_ = nullptr;
+    PartsListPanel* listPanel_ = nullptr; // pic_Main_TRZ
     base::Asker* asker_;
     bool loading_ = true;
     bool shuttingDown_ = false;
@@ -111,7 +132,6 @@ private:
     widgets::KeyedToolBar* listBar_ = nullptr; // Coolbar2
     QStackedWidget* views_ = nullptr;
     CalcPanel* calc_ = nullptr;
-    QWidget* partsList_ = nullptr; // pic_Main_TRZ
     QLabel* statusFields_[4] = {};
     QTimer* clock_ = nullptr;
     // The stored outer size applied at start, the frame it was applied with, and whether it is to be
