@@ -474,12 +474,15 @@ void CalcView::setSurfaceChecked(bool checked, const FieldTexts& typed) {
 void CalcView::setEntryMode(partslist::PartsListEntryMode mode, const FieldTexts& typed) {
     absorb(typed);
     entryMode_ = mode;
+    // the calculator is shown anew: no typed value is marked as differing from the family table
+    erpOffered_ = priceOffered_ = false;
     refresh();
 }
 
 void CalcView::newEntry(const FieldTexts& typed) {
     absorb(typed);
     entryMode_ = partslist::PartsListEntryMode::New;
+    erpOffered_ = priceOffered_ = false;
     auto& calc = ws_.calc;
     calc.stck = 1.0;
     quantityText_ = "1";

@@ -246,7 +246,8 @@ public:
     void storePrice(const FieldTexts& typed);
 
     // Parts-list entries. The entry mode decides what cmd_Berechnung(1) does and which status picture
-    // is shown; it stays until it is set again (a take-over does not change it).
+    // is shown; it stays until it is set again (a take-over does not change it). Setting it (as showing
+    // the calculator does) and a new entry hide the ERP and price attention marks.
     void setEntryMode(partslist::PartsListEntryMode mode, const FieldTexts& typed);
     // A new entry (mode New): quantity 1; position, part number, designation and remarks "-"; for the
     // formula bodies also the ERP number "-" and the price and price unit of the body type 0. The

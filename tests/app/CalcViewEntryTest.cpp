@@ -244,6 +244,9 @@ TEST(CalcViewEntry, ADifferentErpNumberOfTheTableIsAskedAbout) {
     const auto kept = s.view->takeOverEntry(s.shown());
     ASSERT_TRUE(kept);
     EXPECT_EQ((*kept)[field::kErp], "ERP-OLD");
+    // showing the calculator again hides the mark
+    s.view->setEntryMode(PartsListEntryMode::Plain, s.shown());
+    EXPECT_FALSE(s.state().erpAttention);
 
     // Yes: the table's number
     s.asker.clearMessages();
