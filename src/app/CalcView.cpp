@@ -6,6 +6,8 @@
 #include "engine/DrawingFile.h"
 #include "engine/SizeList.h"
 #include "engine/TableBodies.h"
+#include "materials/MaterialStore.h"
+#include "partslist/PartsListGrid.h"
 #include "partslist/WriteBack.h"
 #include "prices/PriceUnits.h"
 #include "storage/FamilyFile.h"
@@ -85,6 +87,11 @@ const storage::FamilyRecord* CalcView::currentFamily() const {
 
 void CalcView::absorb(const FieldTexts& typed) {
     state_.focusEntry.reset();
+    // the boxes of a parts-list entry belong to no body type
+    positionText_ = typed.position;
+    partNumberText_ = typed.partNumber;
+    designationText_ = typed.designation;
+    remarksText_ = typed.remarks;
     // Only boxes that show the current type hold its entries: before the first set-up, or after the
     // selection changed behind the boxes' back, they hold nothing that belongs to it.
     if (shownCategory_ != ws_.calc.hauswahl || shownType_ != ws_.calc.currentType()) return;
@@ -462,6 +469,316 @@ void CalcView::setSurfaceChecked(bool checked, const FieldTexts& typed) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Parts-list entries
+
+void CalcView::setEntryMode(partslist::PartsListEntryMode mode, const FieldTexts& typed) {
+    absorb(typed);
+    entryMode_ = mode;
+    // the calculator is shown anew: no typed value is marked as differing from the family table
+    erpOffered_ = priceOffered_ = false;
+    refresh();
+}
+
+void CalcView::newEntry(const FieldTexts& typed) {
+    absorb(typed);
+    entryMode_ = partslist::PartsListEntryMode::New;
+    erpOffered_ = priceOffered_ = false;
+    auto& calc = ws_.calc;
+    calc.stck = 1.0;
+    quantityText_ = "1";
+    positionText_ = partNumberText_ = designationText_ = remarksText_ = "-";
+    if (base::traitsOf(calc.hauswahl).formula) {
+        // the family tables keep their own ERP numbers and prices
+        erpText_ = "-";
+        calc.at(calc.typePrice) = 0.0;
+        calc.at(calc.typePriceUnit) = 0;
+        takePriceUnit();
+    }
+    runCalculation();
+}
+
+std::optional<partslist::PartsListEntry> CalcView::takeOverEntry(const FieldTexts& typed) {
+    absorb(typed);
+    refresh();
+    if (!state_.takeOverEnabled) return std::nullopt;
+    runCalculation();
+    const auto& calc = ws_.calc;
+    if (!calc.calculated) return std::nullopt;
+
+    partslist::CalculatorEntryFields boxes;
+    boxes.position = positionText_;
+    boxes.quantity = calc.stck;
+    boxes.partNumber = partNumberText_;
+    boxes.designation = designationText_;
+    boxes.erp = erpText_;
+    boxes.remarks = remarksText_;
+    boxes.surface = surfaceChecked_;
+    boxes.typeCaption = state_.typeCaption;
+    partslist::TakeOverSources sources;
+    for (std::size_t b = 0; b < sources.unitLabels.size(); ++b)
+        sources.unitLabels[b] = state_.entries[b].unitText;
+    if (const engine::BodyDescription* description = ws_.descriptions().of(calc.hauswahl))
+        sources.type = &description->type(calc.currentType());
+    sources.family = currentFamily();
+    sources.favourite = ws_.favourites.current();
+    return partslist::entryFromCalculation(calc, boxes, sources);
+}
+
+namespace {
+
+using partslist::PartsListEntry;
+namespace field = partslist::field;
+
+// Remarks as the boxes show them: every " | " of the stored line is a line break again.
+std::string remarksLines(std::string_view stored) {
+    std::string out;
+    for (std::size_t i = 0; i < stored.size();) {
+        if (stored.compare(i, 3, " | ") == 0) {
+            out += '\n';
+            i += 3;
+        } else {
+            out += stored[i++];
+        }
+    }
+    return out;
+}
+
+// Whether the entry's material becomes favourite slot 1: every body with a material of its own except
+// the extra body given by its mass.
+bool takesFavourite(const PartsListEntry& entry) {
+    const int category = entry.category();
+    if (category == base::kCustomParts || !base::traitsOf(category).valid) return false;
+    return category != base::kExtra || base::readInteger(entry[field::kAuswahl]) <= 4;
+}
+
+// A unit drop-down set as a loaded entry says: first the row `fallback` (when the table has it), then
+// the first row whose symbol is `symbol`, if any.
+void restoreUnit(const units::UnitTables& tables, units::UnitSelection& selection, UnitSelector selector,
+                 int fallback, std::string_view symbol) {
+    const units::UnitTable& table = tables.table(units::kindOf(selector));
+    if (fallback <= table.rowCount()) selection.setRow(selector, fallback);
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        if (table.unit(row) == symbol) {
+            selection.setRow(selector, row);
+            return;
+        }
+    }
+}
+
+// A price as the parts list shows it: at least two decimals.
+std::string priceText(std::string_view stored) {
+    return engine::formatPriceEntry(base::readNumber(stored));
+}
+
+// A price unit as stored; none (0) counts as the first unit.
+int priceUnitOf(std::string_view stored) {
+    const int unit = base::readInteger(stored);
+    return unit == 0 ? 1 : unit;
+}
+
+} // namespace
+
+bool CalcView::loadEntry(const partslist::PartsListEntry& entry, partslist::PartsListEntryMode mode,
+                         const FieldTexts& typed, const MaterialRecreation& recreate) {
+    absorb(typed);
+    // the type position and, for a table body, its size's position and material as the tables hold them
+    PartsListEntry e = entry;
+    partslist::checkConsistency(e, ws_.data);
+    const int category = e.category();
+    if (!base::traitsOf(category).valid || e.typePosition < 0 ||
+        e.typePosition >= engine::kTypesPerCategory) {
+        refresh();
+        return false;
+    }
+    auto& calc = ws_.calc;
+    entryMode_ = mode;
+
+    // the body, as if its category and type had been chosen
+    calc.hauswahl = category;
+    calc.auswahl[static_cast<std::size_t>(category)] = e.typePosition;
+    favouritesOnly_ = false;
+
+    // the boxes of the entry
+    calc.stck = base::readNumber(e[field::kStck]);
+    positionText_ = e[field::kPos];
+    partNumberText_ = e[field::kSachnr];
+    designationText_ = e[field::kBenennung];
+    remarksText_ = remarksLines(e[field::kBem]);
+    calc.hgPressed = e[field::kHgIco] == "1";
+    surfaceChecked_ = base::readNumber(e[field::kSurfaceIco]) > 0.0;
+
+    loadMaterial(e, recreate);
+    loadInputs(e);
+    if (base::traitsOf(category).formula) {
+        // the entry's price is the body type's price
+        calc.at(calc.typePrice) = base::readNumber(e[field::kPrice]);
+        calc.at(calc.typePriceUnit) = base::readInteger(e[field::kPriceunittyp]);
+    }
+    setUpEntries();
+    loadErpAndPrice(e);
+    runCalculation();
+    return true;
+}
+
+void CalcView::loadMaterial(const partslist::PartsListEntry& entry, const MaterialRecreation& recreate) {
+    using storage::MaterialRecord;
+    if (entry[field::kMatbez] == "-") return; // no material
+    // the table as it is now: another workstation may have changed it
+    ws_.readMaterials(asker_);
+    const auto found = std::find_if(ws_.materials.begin(), ws_.materials.end(), [&](const MaterialRecord& r) {
+        return r[MaterialRecord::kRho] == entry[field::kRho] &&
+               r[MaterialRecord::kIcoId] == entry[field::kMatico] &&
+               r[MaterialRecord::kBez1] == entry[field::kMatbez];
+    });
+    if (found != ws_.materials.end()) {
+        if (takesFavourite(entry)) ws_.favourites.choose(*found);
+        return;
+    }
+    const bool readOnly = ws_.settings.mode_db != 0;
+    base::Message missing(readOnly ? 139 : 138, base::MessageIcon::Information);
+    missing.line(1).lineBreak().line(2).lineBreak().line(3).lineBreak().line(4);
+    asker_.ask(missing);
+    if (readOnly || !recreate) return;
+    MaterialRecord record;
+    record[MaterialRecord::kBez1] = entry[field::kMatbez];
+    record[MaterialRecord::kRho] = entry[field::kRho];
+    record[MaterialRecord::kIcoId] = entry[field::kMatico];
+    if (recreate(record)) storeRecreatedMaterial(record, takesFavourite(entry));
+}
+
+void CalcView::storeRecreatedMaterial(const storage::MaterialRecord& record, bool favourite) {
+    const auto result =
+        materials::storeMaterialChange(ws_.dataFolder(), ws_.platform(), asker_, ws_.materials,
+                                       {materials::MaterialChange::Kind::Append, 0, record});
+    // (a full table takes nothing: the calculation keeps its material)
+    if (favourite && result.outcome != materials::MaterialStoreOutcome::Refused)
+        ws_.favourites.choose(record);
+}
+
+void CalcView::loadInputs(const partslist::PartsListEntry& entry) {
+    auto& calc = ws_.calc;
+    auto& selection = ws_.selection;
+    const auto& tables = ws_.units;
+    const int category = calc.hauswahl;
+    const base::CategoryTraits& traits = base::traitsOf(category);
+    const auto unit = [&](int k) { return std::string_view(entry[field::unit(k)]); };
+
+    if (traits.formula) {
+        engine::EntryValues& values = calc.currentEntries();
+        for (int k = 1; k <= partslist::kDimensionCount; ++k)
+            values[static_cast<std::size_t>(k - 1)] = base::readNumber(entry[field::mass(k)]);
+        if (category == base::kPrismatic) {
+            const int code = base::readInteger(entry[field::unittyp(1)]);
+            restoreUnit(tables, selection, UnitSelector::LInput, 2,
+                        code > 0 && code < 10 ? unit(1) : unit(2));
+        } else if (category == base::kSolid) {
+            restoreUnit(tables, selection, UnitSelector::LInput, 2, unit(1));
+        } else {
+            switch (calc.currentType()) {
+            case 0:
+                restoreUnit(tables, selection, UnitSelector::VInput, 2, unit(1));
+                break;
+            case 1:
+            case 2:
+                restoreUnit(tables, selection, UnitSelector::LInput1, 2, unit(2));
+                break;
+            case 3:
+                restoreUnit(tables, selection, UnitSelector::AInput, 5, unit(2));
+                break;
+            case 4:
+                restoreUnit(tables, selection, UnitSelector::AInput, 5, unit(1));
+                restoreUnit(tables, selection, UnitSelector::LInput1, 2, unit(2));
+                break;
+            case 5:
+                restoreUnit(tables, selection, UnitSelector::MInput2, 7, unit(1));
+                break;
+            default:
+                break;
+            }
+        }
+        return;
+    }
+
+    const storage::FamilyRecord* family = currentFamily();
+    if (!family) return;
+    if (traits.tableEntry != base::TableEntry::None) {
+        // the length (area) was typed, the mass follows from it
+        calc.currentAltChoice() = 0;
+        const double value = base::readNumber(entry[field::mass(1)]);
+        if (traits.tableEntry == base::TableEntry::Length) {
+            calc.tableLength = value;
+            restoreUnit(tables, selection, UnitSelector::LInput2, 2, unit(1));
+        } else {
+            calc.tableArea = value;
+            restoreUnit(tables, selection, UnitSelector::AInput2, 2, unit(1));
+        }
+    }
+    const int material = traits.familyMaterials ? base::readInteger(entry[field::mass(3)]) : 0;
+    calc.at(calc.selectedMaterial) = material;
+    const auto offered = engine::sizeListEntries(*family, material);
+    const int position = base::readInteger(entry[field::mass(2)]);
+    calc.at(calc.selectedSize) = position >= 0 && position < static_cast<int>(offered.size())
+                                     ? offered[static_cast<std::size_t>(position)].size
+                                     : -1;
+}
+
+void CalcView::loadErpAndPrice(const partslist::PartsListEntry& entry) {
+    auto& calc = ws_.calc;
+    const storage::FamilyRecord* family = currentFamily();
+    if (base::traitsOf(calc.hauswahl).formula || !family) {
+        erpText_ = entry[field::kErp];
+        return;
+    }
+    const storage::Combination* combination = engine::chosenCombination(calc, family);
+    if (!combination) return;
+    using storage::Combination;
+
+    const std::string tableErp((*combination)[Combination::kErp]);
+    if (tableErp != entry[field::kErp]) {
+        panel_ = ResultsPanel::Description;
+        base::Message question(116, base::MessageIcon::Question, base::MessageButtons::YesNo);
+        question.line(1)
+            .text(entry[field::kErp])
+            .lineBreak()
+            .line(2)
+            .text(tableErp)
+            .lineBreak()
+            .line(3)
+            .lineBreak()
+            .line(4);
+        if (asker_.ask(question) != base::MessageAnswer::Yes) {
+            // the entry's number stays, offered for storing into the table
+            erpText_ = entry[field::kErp];
+            erpOffered_ = writeBackOffered();
+        }
+    }
+
+    const std::string_view tablePrice = (*combination)[Combination::kBasicprice];
+    const int tableUnit = priceUnitOf((*combination)[Combination::kBasicpriceunitNr]);
+    const int entryUnit = priceUnitOf(entry[field::kPriceunittyp]);
+    if (base::readNumber(tablePrice) == base::readNumber(entry[field::kPrice]) && tableUnit == entryUnit)
+        return;
+    panel_ = ResultsPanel::Price;
+    const units::UnitTable& priceUnits = ws_.units.price;
+    base::Message question(117, base::MessageIcon::Question, base::MessageButtons::YesNo);
+    question.line(1)
+        .text(priceText(entry[field::kPrice]) + " " + priceUnits.unit(entryUnit))
+        .lineBreak()
+        .line(2)
+        .text(priceText(tablePrice) + " " + priceUnits.unit(tableUnit))
+        .lineBreak()
+        .line(3)
+        .lineBreak()
+        .line(4);
+    if (asker_.ask(question) == base::MessageAnswer::Yes) return;
+    // the entry's price becomes the body's, offered for storing into the table
+    calc.at(calc.typePrice) = base::readNumber(entry[field::kPrice]);
+    calc.at(calc.typePriceUnit) = entryUnit;
+    takePriceUnit();
+    priceOffered_ = writeBackOffered();
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The state
 
 void CalcView::refresh() {
@@ -549,6 +866,23 @@ void CalcView::refresh() {
     const int d = calc.decimals;
     s.decimalsText = ws_.texts.text(TextTable::txtDecimals, 2) +
                      (d >= 7 ? ws_.texts.text(TextTable::txtDecimals, 3) : std::to_string(d));
+    fillEntryMode();
+}
+
+void CalcView::fillEntryMode() {
+    auto& s = state_;
+    const int mode = static_cast<int>(entryMode_);
+    s.entryMode = entryMode_;
+    s.statusPicture = mode + 1;
+    s.statusIcon = engine::drawingFolder(ws_.folders.programFolder) / "icons" /
+                   ("status_" + std::to_string(s.statusPicture) + ".svg");
+    s.statusToolTip = ws_.texts.text(TextTable::txtMainField, 22 + mode);
+    s.takeOverEnabled = entryMode_ != partslist::PartsListEntryMode::Plain && ws_.settings.mode_trz == 0 &&
+                        s.calculateEnabled;
+    s.positionText = positionText_;
+    s.partNumberText = partNumberText_;
+    s.designationText = designationText_;
+    s.remarksText = remarksText_;
 }
 
 void CalcView::fillTypeButtons() {

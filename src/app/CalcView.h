@@ -14,11 +14,13 @@
 #include "base/MainCategory.h"
 #include "engine/CalcDriver.h"
 #include "engine/EntrySetup.h"
+#include "partslist/TakeOver.h"
 #include "storage/MaterialFile.h"
 #include "units/UnitTable.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -146,10 +148,24 @@ struct CalcViewState {
     bool erpAttention = false, priceAttention = false; // a typed value differs from the family table's
     bool priceDateEnabled = true;
     std::string priceDate;
-    std::string erpText;                 // the ERP box
+    std::string erpText; // the ERP box
+    // The other boxes of a parts-list entry on the description panel.
+    std::string positionText;            // sevText_Pos
+    std::string partNumberText;          // sevText_sInput(0)
+    std::string designationText;         // sevText_sInput(1)
+    std::string remarksText;             // sevText_sInput(3), several lines ("\n")
     std::vector<engine::ResultRow> rows; // the results grid
 
     std::string decimalsText; // the status bar's decimals field
+
+    // What a calculation is for (img_KTR_Status): picture 1 plain calculation, 2 new entry, 3 copy of an
+    // entry, 4 edit of an entry, with its file and tool tip.
+    partslist::PartsListEntryMode entryMode = partslist::PartsListEntryMode::Plain;
+    int statusPicture = 1;
+    std::filesystem::path statusIcon;
+    std::string statusToolTip;
+    // cmd_Berechnung(1): calculate and take into the parts list (an entry mode, a writable parts list)
+    bool takeOverEnabled = false;
 
     // After message 105: the entry that takes the focus with its text selected (this event only).
     std::optional<int> focusEntry;
@@ -162,6 +178,10 @@ struct FieldTexts {
     std::string quantity;
     std::string price;
     std::string erp; // the ERP box of the description panel
+    std::string position;
+    std::string partNumber;
+    std::string designation;
+    std::string remarks; // line breaks "\n"
 };
 
 // Which windows exist to be opened from the view; a command whose window does not exist stays disabled.
@@ -172,6 +192,11 @@ struct CalcViewWindows {
     bool areaCalculator = false;    // the area calculator behind cmd_AreaCalc
     bool wizard = false;            // the wizard behind cmd_Wiz
 };
+
+// Opens the material editor in its mode for a material taken from a parts-list entry, with `record`
+// (the entry's designation, density and class) as its source. True when the user applied: `record`
+// then holds the new material. The window implements it with its dialog; tests answer as a user would.
+using MaterialRecreation = std::function<bool(storage::MaterialRecord& record)>;
 
 class CalcView {
 public:
@@ -220,6 +245,28 @@ public:
     void storeErp(const FieldTexts& typed);
     void storePrice(const FieldTexts& typed);
 
+    // Parts-list entries. The entry mode decides what cmd_Berechnung(1) does and which status picture
+    // is shown; it stays until it is set again (a take-over does not change it). Setting it (as showing
+    // the calculator does) and a new entry hide the ERP and price attention marks.
+    void setEntryMode(partslist::PartsListEntryMode mode, const FieldTexts& typed);
+    // A new entry (mode New): quantity 1; position, part number, designation and remarks "-"; for the
+    // formula bodies also the ERP number "-" and the price and price unit of the body type 0. The
+    // calculation runs again.
+    void newEntry(const FieldTexts& typed);
+    // cmd_Berechnung(1): calculates what is typed, as the calculate button does, and makes the entry of
+    // the result (its `id` empty). Nothing when the take-over is not enabled or the calculation gave no
+    // result (message 105 was shown then).
+    std::optional<partslist::PartsListEntry> takeOverEntry(const FieldTexts& typed);
+    // Copy (mode Copy) or edit (mode Edit) of `entry`: the calculator shows its category and body type or
+    // family, its boxes, material, inputs and units, size and family material, ERP number and price, and
+    // calculates. A material the material table no longer holds is told (message 139 with a read-only
+    // database, else message 138 and `recreate` offers to add it again). A differing ERP number (message
+    // 116) or price (117) of the family table is asked about. False, and nothing changed, when the
+    // entry's family is gone from the data tables. A re-created material is appended to the material
+    // table (written under the material lock) and becomes favourite slot 1.
+    bool loadEntry(const partslist::PartsListEntry& entry, partslist::PartsListEntryMode mode,
+                   const FieldTexts& typed, const MaterialRecreation& recreate = {});
+
     void showPanel(ResultsPanel panel, const FieldTexts& typed);
     void showSurfaceView(bool surface, const FieldTexts& typed);
     void setSurfaceChecked(bool checked, const FieldTexts& typed);
@@ -246,6 +293,14 @@ private:
     void fillSizes();
     void fillPrices();
     void fillResults();
+    void fillEntryMode();
+    // Steps of loading a parts-list entry.
+    void loadMaterial(const partslist::PartsListEntry& entry, const MaterialRecreation& recreate);
+    // A material re-created for a loaded entry: appended to the material table, which is written under
+    // the material lock, and made favourite slot 1 when `favourite`.
+    void storeRecreatedMaterial(const storage::MaterialRecord& record, bool favourite);
+    void loadInputs(const partslist::PartsListEntry& entry);
+    void loadErpAndPrice(const partslist::PartsListEntry& entry);
 
     Workspace& ws_;
     base::Asker& asker_;
@@ -270,6 +325,11 @@ private:
     bool surfaceView_ = false;
     bool surfaceChecked_ = false;
     ResultsPanel panel_ = ResultsPanel::Description;
+    partslist::PartsListEntryMode entryMode_ = partslist::PartsListEntryMode::Plain;
+    std::string positionText_;
+    std::string partNumberText_;
+    std::string designationText_;
+    std::string remarksText_;
 };
 
 } // namespace ponderix::app

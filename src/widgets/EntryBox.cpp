@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -102,6 +103,16 @@ EntryBox::EntryBox(Kind kind, QWidget* parent) : QFrame(parent), kind_(kind) {
         row->addWidget(line_, 1);
         connect(line_, &QLineEdit::textEdited, this, [this] { emit edited(); });
         break;
+    case Kind::MultiLine:
+        lines_ = new QPlainTextEdit(this);
+        lines_->setObjectName("value");
+        lines_->setTabChangesFocus(true);
+        lines_->installEventFilter(this);
+        row->addWidget(lines_, 1);
+        connect(lines_, &QPlainTextEdit::textChanged, this, [this] {
+            if (!programText_) emit edited();
+        });
+        break;
     case Kind::DropDown:
         combo_ = new QComboBox(this);
         combo_->setObjectName("value");
@@ -142,6 +153,12 @@ QString EntryBox::unitText() const {
 }
 
 void EntryBox::setText(const QString& text) {
+    if (lines_) {
+        programText_ = true;
+        lines_->setPlainText(text);
+        programText_ = false;
+        return;
+    }
     if (!line_) return;
     setFieldText(text);
     if (kind_ == Kind::Display) {
@@ -158,6 +175,7 @@ void EntryBox::setFieldText(const QString& text) {
 }
 
 QString EntryBox::text() const {
+    if (lines_) return lines_->toPlainText();
     return line_ ? line_->text() : QString();
 }
 
@@ -176,6 +194,7 @@ void EntryBox::setTabStop(bool on) {
 
 void EntryBox::setReadOnly(bool on) {
     if (line_) line_->setReadOnly(on);
+    if (lines_) lines_->setReadOnly(on);
 }
 
 void EntryBox::clearItems() {
@@ -264,6 +283,7 @@ bool EntryBox::isChecked() const {
 
 QWidget* EntryBox::field() const {
     if (line_) return line_;
+    if (lines_) return lines_;
     if (combo_) return combo_;
     return check_;
 }

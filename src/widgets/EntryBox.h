@@ -1,7 +1,8 @@
 #pragma once
 // The entry box of the program's windows: a caption above a value field with a unit label beside it.
-// Kinds: numeric entry (digits and one "."; "," typed becomes "."; optionally "-"), text entry, drop-down
-// list (with icons and an item value per row), check box and display (a read-only result field). The
+// Kinds: numeric entry (digits and one "."; "," typed becomes "."; optionally "-"), text entry, text entry
+// of several lines (Tab moves on, Enter starts a new line), drop-down list (with icons and an item value
+// per row), check box and display (a read-only result field). The
 // window layer builds every entry, result field and unit selector from it.
 //
 // A numeric entry applies the typing rule of base::acceptEntryKey to every text the user brings in:
@@ -19,13 +20,14 @@ class QLabel;
 class QLineEdit;
 class QComboBox;
 class QCheckBox;
+class QPlainTextEdit;
 
 namespace ponderix::widgets {
 
 class EntryBox : public QFrame {
     Q_OBJECT
 public:
-    enum class Kind { Numeric, Text, DropDown, Check, Display };
+    enum class Kind { Numeric, Text, MultiLine, DropDown, Check, Display };
 
     explicit EntryBox(Kind kind, QWidget* parent = nullptr);
 
@@ -35,7 +37,7 @@ public:
     void setUnitText(const QString& unit);
     QString unitText() const;
 
-    // Numeric, text and display boxes
+    // Numeric, text (one or several lines) and display boxes; lines are separated by "\n"
     void setText(const QString& text);
     QString text() const;
     void setAllowMinus(bool allow) { allowMinus_ = allow; }
@@ -86,6 +88,8 @@ private:
     QLabel* caption_ = nullptr;
     QLabel* unit_ = nullptr;
     QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+    bool programText_ = false; // a text the program writes into `lines_` is no edit
     QComboBox* combo_ = nullptr;
     QCheckBox* check_ = nullptr;
     InsertionFilter* filter_ = nullptr; // numeric boxes

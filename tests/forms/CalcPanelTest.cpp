@@ -10,6 +10,7 @@
 #include "base/NumberText.h"
 #include "base/Platform.h"
 #include "engine/EntrySetup.h"
+#include "partslist/TakeOver.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 #include "widgets/EntryBox.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void userCategoryWithoutFamiliesShowsTheWizardTip();
     void languageChangeKeepsTheEntries();
     void nothingIsCalculatedWhileLoading();
+    void takeOverButtonAndEntryBoxes();
     void screenshotsOfEveryCategory();
 
 private:
@@ -625,6 +628,76 @@ void CalcPanelTest::nothingIsCalculatedWhileLoading() {
     panel->calculate(); // as the button does, without the button
     QVERIFY(started->ws->calc.calculated);
     QCOMPARE(box("sevText_MResult_0")->text(), QStringLiteral("39.250"));
+}
+
+// The take-over button asks the main window to take the calculation; an entry loaded back fills the boxes
+// it was taken from.
+void CalcPanelTest::takeOverButtonAndEntryBoxes() {
+    using partslist::PartsListEntryMode;
+    namespace field = partslist::field;
+    auto* takeOver = find<QPushButton>("cmd_Berechnung_1");
+    auto* status = find<QLabel>("img_KTR_Status");
+    const auto modeTip = [&](int mode) {
+        return QString::fromStdString(started->ws->texts.text(app::TextTable::txtMainField, 22 + mode));
+    };
+    QCOMPARE(takeOver->text(),
+             QString::fromStdString(started->ws->texts.text(app::TextTable::txtMainButton, 2)));
+    QVERIFY(!takeOver->isEnabled()); // a plain calculation
+    QCOMPARE(status->toolTip(), modeTip(0));
+    QVERIFY(!status->pixmap().isNull());
+
+    panel->newEntry();
+    QVERIFY(takeOver->isEnabled());
+    QCOMPARE(status->toolTip(), modeTip(1));
+    QCOMPARE(box("sevText_Pos")->text(), QStringLiteral("-"));
+    QCOMPARE(box("sevText_dAnzahl")->text(), QStringLiteral("1"));
+    typeCuboid();
+    type(box("sevText_Pos"), "20");
+    type(box("sevText_sInput_1"), "Cover");
+    auto* remarks = qobject_cast<QPlainTextEdit*>(box("sevText_sInput_3")->field());
+    QVERIFY(remarks);
+    remarks->clear();
+    QTest::keyClicks(remarks, "one");
+    QTest::keyClick(remarks, Qt::Key_Return);
+    QTest::keyClicks(remarks, "two");
+
+    QSignalSpy takeOverRequested(panel.get(), &forms::CalcPanel::takeOverRequested);
+    QSignalSpy partsListRequested(panel.get(), &forms::CalcPanel::partsListRequested);
+    click("cmd_Berechnung_1");
+    QCOMPARE(takeOverRequested.count(), 1);
+    QCOMPARE(partsListRequested.count(), 0);
+    const auto taken = panel->takeOverEntry();
+    QVERIFY(taken);
+    QCOMPARE((*taken)[field::kPos], std::string("20"));
+    QCOMPARE((*taken)[field::kBenennung], std::string("Cover"));
+    QCOMPARE((*taken)[field::kBem], std::string("one | two"));
+    QCOMPARE((*taken)[field::kStck], std::string("3"));
+    QCOMPARE(number(QString::fromStdString((*taken)[field::kMe])), 39250.0);
+    click("cmd_Berechnung_2");
+    click("cmd_Berechnung_3");
+    QCOMPARE(partsListRequested.count(), 2);
+    QCOMPARE(takeOverRequested.count(), 1);
+
+    // another body, then the entry loaded for editing
+    click("cmd_HAuswahl_1");
+    panel->newEntry();
+    QVERIFY(panel->loadEntry(*taken, PartsListEntryMode::Edit));
+    QCOMPARE(status->toolTip(), modeTip(3));
+    QVERIFY(find<QToolButton>("cmd_HAuswahl_0")->isChecked());
+    QVERIFY(find<QToolButton>("cmd_Trans_0")->isChecked());
+    QCOMPARE(entry(0)->text(), QStringLiteral("100"));
+    QCOMPARE(box("sevText_Pos")->text(), QStringLiteral("20"));
+    QCOMPARE(box("sevText_sInput_1")->text(), QStringLiteral("Cover"));
+    QCOMPARE(remarks->toPlainText(), QStringLiteral("one\ntwo"));
+    QCOMPARE(box("sevText_dAnzahl")->text(), QStringLiteral("3"));
+    QCOMPARE(box("sevText_MResult_0")->text(), QStringLiteral("39.250"));
+    QVERIFY(started->asker.messages().empty());
+
+    // a parts list that may only be read takes nothing
+    started->ws->settings.mode_trz = 1;
+    panel->setEntryMode(PartsListEntryMode::Copy);
+    QVERIFY(!takeOver->isEnabled());
+    QVERIFY(!panel->takeOverEntry());
 }
 
 void CalcPanelTest::screenshotsOfEveryCategory() {

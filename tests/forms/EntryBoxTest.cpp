@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void programTextIsTakenAsItIs();
     void enterIsReported();
     void longResultShowsItsBeginning();
+    void severalLinesTakeEnterAndLeaveWithTab();
 };
 
 void EntryBoxTest::insertedTextObeysTheTypingRules_data() {
@@ -158,6 +161,34 @@ void EntryBoxTest::longResultShowsItsBeginning() {
     // the tool tip follows the value
     box.setText(QStringLiteral("0.005"));
     QCOMPARE(line->toolTip(), QStringLiteral("0.005"));
+}
+
+// A box of several lines: Enter starts a new line, Tab moves on; only the user's changes are edits.
+void EntryBoxTest::severalLinesTakeEnterAndLeaveWithTab() {
+    QWidget window;
+    auto* box = new EntryBox(EntryBox::Kind::MultiLine, &window);
+    auto* next = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(next);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy edited(box, &EntryBox::edited);
+    QSignalSpy left(box, &EntryBox::left);
+    box->setText(QStringLiteral("first\nsecond"));
+    QCOMPARE(box->text(), QStringLiteral("first\nsecond"));
+    QCOMPARE(edited.count(), 0);
+    box->field()->setFocus();
+    QTRY_VERIFY(box->field()->hasFocus());
+    QTest::keyClick(box->field(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box->field(), Qt::Key_Return);
+    QTest::keyClicks(box->field(), "third");
+    QCOMPARE(box->text(), QStringLiteral("first\nsecond\nthird"));
+    QVERIFY(edited.count() > 0);
+    QTest::keyClick(box->field(), Qt::Key_Tab);
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(box->text(), QStringLiteral("first\nsecond\nthird"));
 }
 
 QTEST_MAIN(EntryBoxTest)

@@ -53,6 +53,10 @@ struct StartedCalcView : StartedWorkspace {
         t.quantity = view->state().quantityText;
         t.price = view->state().priceText;
         t.erp = view->state().erpText;
+        t.position = view->state().positionText;
+        t.partNumber = view->state().partNumberText;
+        t.designation = view->state().designationText;
+        t.remarks = view->state().remarksText;
         return t;
     }
 };

@@ -10,6 +10,8 @@ This script is the maintained source of
   data/gfx/icons/attention.svg    ERP number / price changed but not stored (16 x 16)
   data/gfx/icons/hgw.svg          commercial mass per metre in use (16 x 16)
   data/gfx/icons/favourite.svg    favourite mark of the size list (16 x 16)
+  data/gfx/icons/status_1..4.svg  what a calculation is for: plain calculation, new parts-list item, copy
+                                  of an item, edit of an item (24 x 24)
   data/gfx/icons/app.svg          program icon (64 x 64)
   data/gfx/buttons/cc_tt.svg      type buttons of the prismatic bodies (00_00..00_30), the solid bodies
                                   (01_00..01_23) and the extra bodies (04_00..04_05) (32 x 32)
@@ -1493,6 +1495,12 @@ def hgw_icon():
     return ic
 
 
+def status_icon(picture):
+    """The calculator's status picture: what its calculation is for, drawn as the command that set it:
+    the calculator alone (1, plain calculation), a new (2), copied (3) or edited (4) parts-list item."""
+    return {1: tb_ponderix, 2: tb_rec_add, 3: tb_rec_copy, 4: tb_rec_edit}[picture]()
+
+
 def user_icon():
     ic = Icon(32)
     # a generic part of the user's own: flat bar with two bores, marked with the pencil of the
@@ -1540,6 +1548,8 @@ def generate():
     written.append(write("icons/attention.svg", attention_icon()))
     written.append(write("icons/hgw.svg", hgw_icon()))
     written.append(write("icons/favourite.svg", favourite_icon()))
+    for n in range(1, 5):
+        written.append(write("icons/status_%d.svg" % n, status_icon(n)))
     written.append(write("icons/app.svg", app_icon()))
     for n in range(31):
         written.append(write("buttons/00_%02d.svg" % n, trans_icon(n)))

@@ -6,6 +6,7 @@
 
 #include "app/Workspace.h"
 #include "app/forms/CalcPanelImpl.h"
+#include "app/forms/frm_KTR_MaterialEdit.h"
 #include "base/Twips.h"
 #include "widgets/EntryBox.h"
 
@@ -180,6 +181,35 @@ void CalcPanel::setWindows(const app::CalcViewWindows& windows) {
     d_->apply();
 }
 
+void CalcPanel::setEntryMode(partslist::PartsListEntryMode mode) {
+    d_->view.setEntryMode(mode, d_->typed());
+    d_->apply();
+}
+
+void CalcPanel::newEntry() {
+    d_->view.newEntry(d_->typed());
+    d_->apply();
+}
+
+std::optional<partslist::PartsListEntry> CalcPanel::takeOverEntry() {
+    auto entry = d_->view.takeOverEntry(d_->typed());
+    d_->apply();
+    return entry;
+}
+
+bool CalcPanel::loadEntry(const partslist::PartsListEntry& entry, partslist::PartsListEntryMode mode) {
+    const app::FieldTexts texts = d_->typed();
+    // The messages and the material editor shown while the entry is loaded move the focus: the boxes'
+    // reports of it are no events of their own.
+    d_->applying = true;
+    const bool loaded = d_->view.loadEntry(entry, mode, texts, [this](storage::MaterialRecord& record) {
+        return frm_KTR_MaterialEdit::run(this, d_->ws, d_->asker, app::MaterialEditorMode::FromEntry, record);
+    });
+    d_->applying = false;
+    d_->apply();
+    return loaded;
+}
+
 const app::CalcViewState& CalcPanel::viewState() const {
     return d_->view.state();
 }
@@ -195,6 +225,10 @@ app::FieldTexts CalcPanel::Impl::typed() const {
     texts.quantity = quantity->text().toStdString();
     texts.price = priceInput->text().toStdString();
     texts.erp = sInput[2]->text().toStdString();
+    texts.position = position->text().toStdString();
+    texts.partNumber = sInput[0]->text().toStdString();
+    texts.designation = sInput[1]->text().toStdString();
+    texts.remarks = sInput[3]->text().toStdString();
     return texts;
 }
 
@@ -265,6 +299,7 @@ void CalcPanel::Impl::apply() {
     setErpButton->setEnabled(s.erpButtonEnabled);
     erpAttention->setVisible(s.erpAttention);
     setTextIfChanged(sInput[2], s.erpText);
+    applyEntryBoxes(s);
     setPriceButton->setVisible(s.priceButtonShown);
     setPriceButton->setEnabled(s.priceButtonEnabled);
     priceAttention->setVisible(s.priceAttention);
@@ -288,6 +323,20 @@ void CalcPanel::Impl::apply() {
         box->field()->setFocus(Qt::OtherFocusReason);
         if (auto* line = qobject_cast<QLineEdit*>(box->field())) line->selectAll();
     }
+}
+
+void CalcPanel::Impl::applyEntryBoxes(const app::CalcViewState& s) {
+    setTextIfChanged(position, s.positionText);
+    setTextIfChanged(sInput[0], s.partNumberText);
+    setTextIfChanged(sInput[1], s.designationText);
+    setTextIfChanged(sInput[3], s.remarksText);
+    if (!appliedOnce || s.statusIcon != applied.statusIcon) {
+        const int size = statusImage->width();
+        statusImage->setPixmap(icon(s.statusIcon).pixmap(QSize(size, size)));
+    }
+    statusImage->setToolTip(qs(s.statusToolTip));
+    statusImage->setProperty("statusPicture", s.statusPicture);
+    takeOverButton->setEnabled(s.takeOverEnabled);
 }
 
 void CalcPanel::Impl::applyTypeButtons(const app::CalcViewState& s) {

@@ -6,8 +6,12 @@
 // the Asker. What it shows and what an event does is computed by the core view app::CalcView; the panel
 // forwards the events and copies the view's state onto its widgets.
 
+#include "partslist/PartsList.h"
+
 #include <QFrame>
 #include <QString>
+
+#include <optional>
 
 namespace ponderix::base {
 class Asker;
@@ -20,6 +24,9 @@ class Workspace;
 namespace ponderix::storage {
 struct MaterialRecord;
 } // namespace ponderix::storage
+namespace ponderix::partslist {
+enum class PartsListEntryMode;
+} // namespace ponderix::partslist
 
 namespace ponderix::forms {
 
@@ -57,6 +64,20 @@ public:
     // The windows that exist to be opened from the view (their commands are disabled until then).
     void setWindows(const app::CalcViewWindows& windows);
 
+    // Parts-list entries. The mode says what a calculation is for (the status picture img_KTR_Status)
+    // and enables the take-over button cmd_Berechnung_1 in the entry modes while the parts list may be
+    // changed.
+    void setEntryMode(partslist::PartsListEntryMode mode);
+    // A new entry: the entry mode New with the entry's boxes reset (quantity 1, the texts "-").
+    void newEntry();
+    // The entry of the current calculation, after calculating what is typed; nothing when the take-over
+    // is not enabled or the calculation gave no result. The caller stores it in the parts list.
+    std::optional<partslist::PartsListEntry> takeOverEntry();
+    // Copy or edit of `entry`: the calculator shows it and calculates. Where the entry's material is gone
+    // from the material table, the material editor offers to add it again. False when the entry's family
+    // is gone from the data tables (nothing changed then).
+    bool loadEntry(const partslist::PartsListEntry& entry, partslist::PartsListEntryMode mode);
+
     // What the view shows, as the core computed it.
     const app::CalcViewState& viewState() const;
 
@@ -64,6 +85,8 @@ signals:
     void decimalsText(const QString& text); // status bar field 3
     void wizardRequested();                 // the tip panel's wizard button
     void materialSelectionRequested();      // cmd_MatAuswahl
+    void takeOverRequested();               // cmd_Berechnung_1: take the calculation into the parts list
+    void partsListRequested();              // cmd_Berechnung_2, cmd_Berechnung_3: show the parts list
 
 protected:
     // Letters typed while the size drop-down has the keyboard find the size they name ("ipe 2").

@@ -41,6 +41,7 @@ struct CalcPanel::Impl {
 
     CalcPanel* q;
     app::Workspace& ws;
+    base::Asker& asker;
     app::CalcView view;
 
     // ---- widgets (owned by the panel through their parents) ----
@@ -91,6 +92,10 @@ struct CalcPanel::Impl {
     EntryBox* rho = nullptr;
     EntryBox* quantity = nullptr;
     QPushButton* calcButton = nullptr;
+    QPushButton* takeOverButton = nullptr;  // cmd_Berechnung_1
+    QPushButton* partsListButton = nullptr; // cmd_Berechnung_2
+    QToolButton* partsListIcon = nullptr;   // cmd_Berechnung_3
+    QLabel* statusImage = nullptr;          // img_KTR_Status
 
     std::array<QToolButton*, 2> avButtons{};
     QStackedWidget* avStack = nullptr;
@@ -171,6 +176,7 @@ struct CalcPanel::Impl {
     void applyEntries(const app::CalcViewState& s);
     void applyLists(const app::CalcViewState& s);
     void applyResults(const app::CalcViewState& s);
+    void applyEntryBoxes(const app::CalcViewState& s);
     void showDrawing(const std::filesystem::path& file, bool missing);
     void calculateWithButton();
     QColor entryColour() const { return QColor(240, 241, 245); }

@@ -65,7 +65,7 @@ QLabel* captionOf(EntryBox* box) {
 } // namespace
 
 CalcPanel::Impl::Impl(CalcPanel* panel, app::Workspace& workspace, base::Asker& messageAsker)
-    : q(panel), ws(workspace), view(workspace, messageAsker) {}
+    : q(panel), ws(workspace), asker(messageAsker), view(workspace, messageAsker) {}
 
 double CalcPanel::Impl::em() const {
     return QFontMetricsF(q->font()).height();
@@ -173,6 +173,18 @@ QWidget* CalcPanel::Impl::buildHeader() {
     typeCaption->setWordWrap(true);
     typeCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     top->addWidget(typeCaption, 1);
+    // what the calculation is for, and the way to the parts list
+    statusImage = new QLabel(header);
+    statusImage->setObjectName(QStringLiteral("img_KTR_Status"));
+    statusImage->setFixedSize(catIcon, catIcon);
+    top->addWidget(statusImage);
+    partsListIcon = new QToolButton(header);
+    partsListIcon->setObjectName(QStringLiteral("cmd_Berechnung_3"));
+    partsListIcon->setIcon(icon(gfx() / "icons" / "btnPartsList.svg"));
+    partsListIcon->setIconSize(QSize(catIcon, catIcon));
+    partsListIcon->setFixedSize(catSize, catSize);
+    QObject::connect(partsListIcon, &QToolButton::clicked, q, [this] { emit q->partsListRequested(); });
+    top->addWidget(partsListIcon);
     layout->addLayout(top);
 
     // Type panels, one per category, with the tip panel over them
@@ -320,17 +332,28 @@ QWidget* CalcPanel::Impl::buildDrawingColumn() {
 
     QFrame* choice = inputArea(QStringLiteral("pic_Anzahl"));
     choice->setParent(column);
-    auto* qty = new QHBoxLayout(choice);
+    auto* qty = new QGridLayout(choice);
     quantity = new EntryBox(EntryBox::Kind::Numeric, choice);
     quantity->setObjectName(QStringLiteral("sevText_dAnzahl"));
     quantity->setAllowMinus(true);
-    qty->addWidget(quantity, 1);
+    qty->addWidget(quantity, 0, 0);
     calcButton = new QPushButton(choice);
     calcButton->setObjectName(QStringLiteral("cmd_Berechnung_0"));
     calcButton->setDefault(false);
     calcButton->setAutoDefault(true); // Enter on the focused button calculates, as Space does
     QObject::connect(calcButton, &QPushButton::clicked, q, [this] { calculateWithButton(); });
-    qty->addWidget(calcButton, 1, Qt::AlignBottom);
+    qty->addWidget(calcButton, 0, 1, Qt::AlignBottom);
+    // calculate and take into the parts list; the parts list without taking anything
+    takeOverButton = new QPushButton(choice);
+    takeOverButton->setObjectName(QStringLiteral("cmd_Berechnung_1"));
+    QObject::connect(takeOverButton, &QPushButton::clicked, q, [this] { emit q->takeOverRequested(); });
+    qty->addWidget(takeOverButton, 1, 0, 1, 2);
+    partsListButton = new QPushButton(choice);
+    partsListButton->setObjectName(QStringLiteral("cmd_Berechnung_2"));
+    QObject::connect(partsListButton, &QPushButton::clicked, q, [this] { emit q->partsListRequested(); });
+    qty->addWidget(partsListButton, 2, 0, 1, 2);
+    qty->setColumnStretch(0, 1);
+    qty->setColumnStretch(1, 1);
     layout->addWidget(choice);
     layout->addStretch(1);
     return column;
@@ -586,7 +609,8 @@ QFrame* CalcPanel::Impl::buildDescriptionPanel() {
     position->setObjectName(QStringLiteral("sevText_Pos"));
     grid->addWidget(position, 0, 0);
     for (int k = 0; k < 4; ++k) {
-        auto* box = new EntryBox(EntryBox::Kind::Text, picDescription);
+        // the remarks take several lines
+        auto* box = new EntryBox(k == 3 ? EntryBox::Kind::MultiLine : EntryBox::Kind::Text, picDescription);
         box->setObjectName(name("sevText_sInput", k));
         sInput[static_cast<std::size_t>(k)] = box;
     }
@@ -607,6 +631,7 @@ QFrame* CalcPanel::Impl::buildDescriptionPanel() {
     erpRow->addStretch(1);
     grid->addLayout(erpRow, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
     grid->addWidget(sInput[3], 3, 0, 1, 2);
+    sInput[3]->field()->setMaximumHeight(static_cast<int>(std::lround(em() * 4.5)));
     grid->setRowStretch(4, 1);
     for (EntryBox* box : {position, sInput[0], sInput[1], sInput[2], sInput[3]})
         box->findChild<QLabel*>(QStringLiteral("unit"))->hide();
@@ -711,8 +736,9 @@ void CalcPanel::Impl::setTabOrder() {
     for (EntryBox* box : entries)
         order.push_back(box->field());
     for (QWidget* w : std::initializer_list<QWidget*>{
-             matFav->field(), rho->field(), matButton, quantity->field(), calcButton, unitAResults->field(),
-             unitVResults->field(), unitMResults->field(), checkSurface->field(), position->field()})
+             matFav->field(), rho->field(), matButton, quantity->field(), calcButton, takeOverButton,
+             partsListButton, unitAResults->field(), unitVResults->field(), unitMResults->field(),
+             checkSurface->field(), position->field()})
         order.push_back(w);
     for (EntryBox* box : sInput)
         order.push_back(box->field());
@@ -739,6 +765,11 @@ void CalcPanel::Impl::applyTexts() {
     using T = TextTable;
     calcButton->setText(text(T::txtMainButton, 1));
     calcButton->setToolTip(text(T::txtMainButton, 1));
+    takeOverButton->setText(text(T::txtMainButton, 2));
+    takeOverButton->setToolTip(text(T::txtMainButton, 2));
+    partsListButton->setText(text(T::txtMainButton, 3));
+    partsListButton->setToolTip(text(T::txtMainButton, 3));
+    partsListIcon->setToolTip(text(T::txtMainButton, 3));
     matButton->setText(text(T::txtMainButton, 4));
     matButton->setToolTip(text(T::txtMainButton, 4));
     setErpButton->setText(text(T::txtMainButton, 5));
