@@ -160,7 +160,13 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     qApp->installEventFilter(this);
 }
 
-frm_KTR_Main::~frm_KTR_Main() = default;
+frm_KTR_Main::~frm_KTR_Main() {
+    // The grid shows the session's rows: it goes before the session does. The window closes as a widget
+    // after this, without its shutdown steps.
+    delete listPanel_;
+    listPanel_ = nullptr;
+    shuttingDown_ = true;
+}
 
 int frm_KTR_Main::twips(int value) const {
     return base::twipsToPixels(value, dotsPerInch());
@@ -410,7 +416,10 @@ bool frm_KTR_Main::partsListViewShown() const {
 }
 
 void frm_KTR_Main::command(const QString& key) {
-    perform(main_.command(key.toStdString()));
+    const app::MainAction action = main_.command(key.toStdString());
+    // back to a plain calculation: the calculator shows its mode
+    if (key == QLatin1String("btnPonderix") && session_) calc_->setEntryMode(session_->mode());
+    perform(action);
 }
 
 void frm_KTR_Main::perform(app::MainAction action) {
@@ -441,8 +450,13 @@ void frm_KTR_Main::perform(app::MainAction action) {
         deleteRows();
         break;
     case app::MainAction::PrintList:
+        break;
     case app::MainAction::NewEntry:
+        calc_->newEntry();
+        break;
     case app::MainAction::LoadEntry:
+        if (const partslist::PartsListEntry* entry = session_->currentEntry())
+            calc_->loadEntry(*entry, session_->mode());
         break;
     case app::MainAction::None:
         break;
@@ -561,6 +575,8 @@ void frm_KTR_Main::startPartsList(const QStringList& arguments) {
     });
     connect(listPanel_, &PartsListPanel::editEntryRequested, this, [this] { command("mnuBearb_RecEdit"); });
     connect(listPanel_, &PartsListPanel::deleteRequested, this, [this] { command("mnuBearb_RecDel"); });
+    connect(calc_, &CalcPanel::takeOverRequested, this, &frm_KTR_Main::takeOver);
+    connect(calc_, &CalcPanel::partsListRequested, this, &frm_KTR_Main::showPartsList);
     main_.setSession(session_.get());
     session_->rebuild();
 
@@ -574,6 +590,12 @@ void frm_KTR_Main::startPartsList(const QStringList& arguments) {
     if (!path.empty() && session_->openPath(path, false)) showPartsList();
     main_.refresh();
     applyMainState();
+}
+
+void frm_KTR_Main::takeOver() {
+    const std::optional<partslist::PartsListEntry> entry = calc_->takeOverEntry();
+    if (!entry) return; // no result: the list stays as it is
+    if (session_->takeOver(*entry) > 0) showPartsList();
 }
 
 void frm_KTR_Main::showPartsList() {
