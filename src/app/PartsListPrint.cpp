@@ -35,6 +35,7 @@ constexpr int kHeadingLineY = 2750;
 constexpr int kFrameWidth = 5, kHeadingLineWidth = 2, kGridLineWidth = 1;
 constexpr int kSeparatorOffset = 50; // a field's separator lies this far left of its first character
 constexpr int kFirstSeparatorX = 801;
+constexpr int kCellGap = 20; // between a column's texts and the separator after them
 
 constexpr int kDateText = 39; // txtMainField 39: the status bar's date pattern
 // txtPrint entries
@@ -65,9 +66,13 @@ std::string withDecimalComma(std::string text) {
     return text;
 }
 
-void addText(PrintPage& page, int column, int row, std::string text, bool bold = false) {
+// A text at a character column and text row that must end `gap` twips before `nextX`, where the next
+// text, a separator or the frame begins.
+void addText(PrintPage& page, int column, int row, std::string text, int nextX, bool bold = false,
+             int gap = kTwipsPerColumn) {
     if (text.empty()) return;
-    page.texts.push_back({columnX(column), rowY(row), std::move(text), 8, bold});
+    const int x = columnX(column);
+    page.texts.push_back({x, rowY(row), std::move(text), 8, bold, nextX - x - gap});
 }
 
 void addHorizontal(PrintPage& page, int y, int width) {
@@ -87,27 +92,31 @@ void addHeader(PrintPage& page, const PrintSources& s, int number, int count) {
     for (std::size_t i = 0; i < kHeaderLines.size(); ++i) {
         const int row = kFirstHeaderRow + static_cast<int>(i);
         addText(page, kCaptionColumn, row,
-                s.texts.text(TextTable::txtProjectInfo, kFirstProjectCaption + static_cast<int>(i)));
+                s.texts.text(TextTable::txtProjectInfo, kFirstProjectCaption + static_cast<int>(i)),
+                columnX(kValueColumn));
         addText(page, kValueColumn, row,
-                cut(s.list.projectLine(kHeaderLines[i]), kProjectValueLength, kProjectValueLength));
+                cut(s.list.projectLine(kHeaderLines[i]), kProjectValueLength, kProjectValueLength),
+                columnX(kTotalCaptionColumn));
     }
-    addText(page, kCaptionColumn, kFileRow, s.texts.text(TextTable::txtPrint, kFileCaption));
-    addText(page, kValueColumn, kFileRow, s.list.path);
+    addText(page, kCaptionColumn, kFileRow, s.texts.text(TextTable::txtPrint, kFileCaption),
+            columnX(kValueColumn));
+    addText(page, kValueColumn, kFileRow, s.list.path, kRight);
 
     const std::array<std::string, 4> totals{
         s.grid.totals.volume + " " + s.grid.volumeUnit, s.grid.totals.mass + " " + s.grid.massUnit,
         s.grid.totals.surface + " " + s.grid.areaUnit, s.grid.totals.price + " " + s.grid.currency};
     for (std::size_t i = 0; i < totals.size(); ++i) {
         const int row = kFirstHeaderRow + static_cast<int>(i);
-        addText(page, kTotalCaptionColumn, row, s.texts.text(TextTable::txtMainField, kTotalCaptions[i]));
-        addText(page, kTotalValueColumn, row, withDecimalComma(totals[i]));
+        addText(page, kTotalCaptionColumn, row, s.texts.text(TextTable::txtMainField, kTotalCaptions[i]),
+                columnX(kTotalValueColumn));
+        addText(page, kTotalValueColumn, row, withDecimalComma(totals[i]), columnX(kJobColumn));
     }
 
     const auto print = [&](int entry) { return s.texts.text(TextTable::txtPrint, entry); };
-    addText(page, kJobColumn, kFirstHeaderRow, print(kVersionCaption) + std::string(s.version));
-    addText(page, kJobColumn, kFirstHeaderRow + 1, print(kDateCaption) + std::string(s.date));
+    addText(page, kJobColumn, kFirstHeaderRow, print(kVersionCaption) + std::string(s.version), kRight);
+    addText(page, kJobColumn, kFirstHeaderRow + 1, print(kDateCaption) + std::string(s.date), kRight);
     addText(page, kJobColumn, kFirstHeaderRow + 2,
-            print(kPageCaption) + std::to_string(number) + print(kOfCaption) + std::to_string(count));
+            print(kPageCaption) + std::to_string(number) + print(kOfCaption) + std::to_string(count), kRight);
 }
 
 void addFrame(PrintPage& page) {
@@ -118,13 +127,18 @@ void addFrame(PrintPage& page) {
     addHorizontal(page, kHeadingLineY, kHeadingLineWidth);
 }
 
+// Where the texts of printed column c end: at the next column's separator, the last one's at the frame.
+int nextX(const std::vector<PrintColumn>& columns, std::size_t c) {
+    return c + 1 < columns.size() ? columnX(columns[c + 1].start) - kSeparatorOffset : kRight;
+}
+
 void addHeadings(PrintPage& page, const PrintSources& s, const std::vector<PrintColumn>& columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const PrintColumn& column = columns[c];
         std::string heading = s.texts.text(TextTable::txtPrintColumn, static_cast<int>(column.field) + 1);
         const std::string unit = headingUnit(kOutputFields[column.field].key, s.grid);
         if (!unit.empty()) heading += " [" + unit + "]";
-        addText(page, column.start, kHeadingRow, std::move(heading), true);
+        addText(page, column.start, kHeadingRow, std::move(heading), nextX(columns, c), true, kCellGap);
         const int separator = columnX(column.start) - kSeparatorOffset;
         if (c > 0 && separator >= kFirstSeparatorX)
             page.lines.push_back({separator, kHeadingLineY, separator, kBottom, kGridLineWidth});
@@ -137,12 +151,14 @@ void addEntries(PrintPage& page, const PrintSources& s, const std::vector<PrintC
     int row = kFirstEntryRow;
     for (std::size_t r = first; r < end; ++r, ++row) {
         addHorizontal(page, rowY(row), kGridLineWidth);
-        for (const PrintColumn& column : columns) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const PrintColumn& column = columns[c];
             const auto width = static_cast<std::size_t>(column.width);
             // A line break would run the text off its row: " | " as in the copy.
             std::string text;
             storage::appendCellContent(text, partslist::outputText(s.grid.rows[r].grid.cells, column.field));
-            addText(page, column.start, row, cut(text, width, width > 3 ? width - 3 : 0));
+            addText(page, column.start, row, cut(text, width, width > 3 ? width - 3 : 0), nextX(columns, c),
+                    false, kCellGap);
         }
     }
     if (end > first) addHorizontal(page, rowY(row), kGridLineWidth);

@@ -24,12 +24,14 @@ namespace ponderix::app {
 class LanguageTexts;
 struct PartsListViewState;
 
-// A text whose top left corner is at (x, y) twips.
+// A text whose top left corner is at (x, y) twips. `width` is the room it has up to the next column or the
+// frame: a text wider than that on paper is condensed (or at last clipped) to fit it.
 struct PrintText {
     int x = 0, y = 0;
     std::string text;
     int pointSize = 8;
     bool bold = false;
+    int width = 0; // twips
     bool operator==(const PrintText&) const = default;
 };
 

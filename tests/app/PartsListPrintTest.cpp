@@ -265,6 +265,12 @@ TEST(PartsListPrint, HeadingsWithUnitsAndSeparators) {
         expected.push_back({x, 2750, x, 11000, 1});
     }
     EXPECT_EQ(verticalLines(page, 1), expected);
+    // Each heading's room ends before the next separator, the last one's before the frame.
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        const int end = c + 1 < headings.size() ? expected[c].x1 : 15800;
+        EXPECT_LT(headings[c].x + headings[c].width, end) << headings[c].text;
+        EXPECT_GT(headings[c].x + headings[c].width, end - 75) << headings[c].text;
+    }
     EXPECT_TRUE(verticalLines(fx.print("1").pages[0], 1).empty());
 }
 
