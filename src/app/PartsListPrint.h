@@ -7,6 +7,7 @@
 // frame with the column headings under a line; up to 40 entries of the grid as shown, one per text row,
 // each column as wide as its share of 197 characters and starting where the one before ends.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
