@@ -4,10 +4,11 @@
 #include "app/Settings.h"
 #include "base/NumberText.h"
 #include "engine/EntrySetup.h"
+#include "partslist/OutputFields.h"
+#include "storage/CellText.h"
 #include "units/UnitTable.h"
 
 #include <algorithm>
-#include <array>
 
 namespace ponderix::app {
 
@@ -49,36 +50,8 @@ std::string toolTip(const partslist::PartsListEntry& entry, std::string_view key
     return {};
 }
 
-// The output fields of copy and print, in output order: their grid column and whether their "." is shown
-// as ",".
-struct OutputField {
-    std::string_view key;
-    bool decimalComma;
-};
-constexpr std::array<OutputField, 19> kOutputFields{{{"pos", false},
-                                                     {"stck", false},
-                                                     {"sachnr", false},
-                                                     {"benennung", false},
-                                                     {"auswahlbez", false},
-                                                     {"abmessungen", true},
-                                                     {"matbez", false},
-                                                     {"rho", true},
-                                                     {"erp", false},
-                                                     {"ve", true},
-                                                     {"vg", true},
-                                                     {"me", true},
-                                                     {"mg", true},
-                                                     {"ae", true},
-                                                     {"ag", true},
-                                                     {"pricebase", true},
-                                                     {"pe", true},
-                                                     {"pg", true},
-                                                     {"bem", false}}};
+using partslist::kOutputFields;
 constexpr std::size_t kHeaderChoice = 19; // character 20 of "trzsetcopy:,"
-
-bool chosen(std::string_view choice, std::size_t k) {
-    return k < choice.size() && choice[k] == '1';
-}
 
 // One line of the clipboard text: each text followed by a TAB (the last field, "bem", without), one
 // trailing TAB removed, line breaks inside as " | ".
@@ -90,46 +63,90 @@ std::string copyLine(const std::vector<std::string>& texts, bool lastFieldChosen
     }
     if (!line.empty() && line.back() == '\t') line.pop_back();
     std::string out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\r' || line[i] == '\n') {
-            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') ++i;
-            out += " | ";
-        } else {
-            out += line[i];
+    storage::appendJoinedCellsContent(out, line);
+    return out;
+}
+
+// The header texts of the copy: the captions of the chosen grid columns.
+std::vector<std::string> copyCaptions(const PartsListViewState& state,
+                                      const std::vector<std::size_t>& fields) {
+    std::vector<std::string> texts;
+    for (const std::size_t k : fields)
+        texts.push_back(state.columns[partslist::outputColumn(k)].caption);
+    return texts;
+}
+
+std::vector<std::string> copyCells(const PartsListRow& row, const std::vector<std::size_t>& fields) {
+    std::vector<std::string> texts;
+    for (const std::size_t k : fields)
+        texts.push_back(partslist::outputText(row.grid.cells, k));
+    return texts;
+}
+
+void appendHtmlEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
-    return out;
+}
+
+void appendHtmlRow(std::string& out, const std::vector<std::string>& texts, std::string_view tag) {
+    out += "<tr>";
+    for (const std::string& text : texts) {
+        out += '<';
+        out += tag;
+        out += '>';
+        std::string cell;
+        storage::appendCellContent(cell, text);
+        appendHtmlEscaped(out, cell);
+        out += "</";
+        out += tag;
+        out += '>';
+    }
+    out += "</tr>\r\n";
 }
 
 } // namespace
 
 std::string partsListCopyText(const PartsListViewState& state, std::string_view choice) {
-    std::vector<std::size_t> fields;
-    for (std::size_t k = 0; k < kOutputFields.size(); ++k)
-        if (chosen(choice, k)) fields.push_back(k);
-    const bool lastChosen = chosen(choice, kOutputFields.size() - 1);
+    const std::vector<std::size_t> fields = partslist::chosenOutputFields(choice);
+    const bool lastChosen = partslist::outputChosen(choice, kOutputFields.size() - 1);
     std::string text;
-    std::vector<std::string> texts;
-    if (chosen(choice, kHeaderChoice)) {
-        for (const std::size_t k : fields)
-            texts.push_back(
-                state.columns[static_cast<std::size_t>(partslist::gridColumnIndex(kOutputFields[k].key))]
-                    .caption);
-        text += copyLine(texts, lastChosen) + "\r\n";
-    }
+    if (partslist::outputChosen(choice, kHeaderChoice))
+        text += copyLine(copyCaptions(state, fields), lastChosen) + "\r\n";
     for (std::size_t r = 0; r < state.rows.size(); ++r) {
-        texts.clear();
-        for (const std::size_t k : fields) {
-            std::string cell =
-                state.rows[r]
-                    .grid.cells[static_cast<std::size_t>(partslist::gridColumnIndex(kOutputFields[k].key))];
-            if (kOutputFields[k].decimalComma) std::replace(cell.begin(), cell.end(), '.', ',');
-            texts.push_back(std::move(cell));
-        }
         if (r > 0) text += "\r\n";
-        text += copyLine(texts, lastChosen);
+        text += copyLine(copyCells(state.rows[r], fields), lastChosen);
     }
     return text;
+}
+
+std::string partsListCopyHtml(const PartsListViewState& state, std::string_view choice) {
+    const std::vector<std::size_t> fields = partslist::chosenOutputFields(choice);
+    std::string html = "<html><head><meta charset=\"utf-8\"></head><body><table>\r\n";
+    if (partslist::outputChosen(choice, kHeaderChoice))
+        appendHtmlRow(html, copyCaptions(state, fields), "th");
+    for (const PartsListRow& row : state.rows)
+        appendHtmlRow(html, copyCells(row, fields), "td");
+    html += "</table></body></html>";
+    return html;
 }
 
 base::Message copiedMessage() {

@@ -80,6 +80,10 @@ private:
 // "1" chosen; character 20 a header line of their captions), TAB-separated, with a decimal comma in the
 // number fields, line breaks inside a cell as " | ", rows separated by CR LF (none after the last).
 std::string partsListCopyText(const PartsListViewState& state, std::string_view choice);
+// The same copy as an HTML table (UTF-8), for the programs that take a table from the clipboard (a
+// spreadsheet, a mail program): the same fields and texts, a header row of <th> cells when character 20
+// of `choice` is "1", every text escaped.
+std::string partsListCopyHtml(const PartsListViewState& state, std::string_view choice);
 // Message 118: the list was copied to the clipboard.
 base::Message copiedMessage();
 
