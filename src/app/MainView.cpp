@@ -135,7 +135,7 @@ void MainView::refresh() {
         both("btnSaveAs", "mnuFileSaveAs", c.saveAs);
         both("btnProjectInfo", "mnuFileProjectInfo", c.projectInfo);
         both("btnCopy", "mnuFileCopy", true);
-        both("btnPrint", "mnuFilePrint", false); // the printout is not there yet
+        both("btnPrint", "mnuFilePrint", true);
         both("btnRecAdd", "mnuBearb_RecAdd", c.add);
         both("btnRecCopy", "mnuBearb_RecCopy", c.copy);
         both("btnRecEdit", "mnuBearb_RecEdit", c.edit);

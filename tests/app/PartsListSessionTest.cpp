@@ -267,6 +267,7 @@ TEST(PartsListSession, TheShellRunsTheListCommandsByTheirStates) {
     EXPECT_EQ(s.session->mode(), PartsListEntryMode::Plain);
     EXPECT_EQ(s.main->command("btnPartsList"), MainAction::None);
     EXPECT_EQ(s.main->command("btnCopy"), MainAction::CopyList);
+    EXPECT_EQ(s.main->command("mnuFilePrint"), MainAction::PrintList);
     EXPECT_EQ(s.main->command("btnRecDel"), MainAction::None); // no row selected after the build
 }
 

@@ -278,6 +278,11 @@ void MainWindowTest::windowKeysComeBeforeTheFocusedEntry() {
     test::ScriptedListWindows dialogs; // every file dialog cancelled
     forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     window.setPartsListWindows(&dialogs);
+    int printed = 0;
+    window.setPrinter([&printed](const app::PartsListPrintout& printout) {
+        printed += static_cast<int>(printout.pages.size());
+        return true;
+    });
     QVERIFY(window.prepare({}));
     QVERIFY(showActive(window));
     auto* entry = window.findChild<widgets::EntryBox*>("sevText_dInput_0");
@@ -296,6 +301,7 @@ void MainWindowTest::windowKeysComeBeforeTheFocusedEntry() {
     // the keys ran the window's commands: save as, new (its dialogs cancelled), open, and Ctrl+C without
     // a selection copied the parts list
     QVERIFY(dialogs.shown.size() >= 3);
+    QCOMPARE(printed, 1); // Ctrl+P: the empty list on one page
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(window.partsList()->copyText()));
     line->selectAll();
     QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);

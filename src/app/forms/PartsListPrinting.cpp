@@ -86,13 +86,13 @@ bool printPages(QPrinter& printer, const app::PartsListPrintout& printout) {
     return painter.end() && printed;
 }
 
-bool printPartsList(QWidget* parent, const app::PartsListPrintout& printout) {
+PrintOutcome printPartsList(QWidget* parent, const app::PartsListPrintout& printout) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QString::fromStdString(printout.title));
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    return printPages(printer, printout);
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+    return printPages(printer, printout) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 void copyPartsListToClipboard(const std::string& text, const std::string& html) {

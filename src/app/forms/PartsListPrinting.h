@@ -23,9 +23,10 @@ void paintPrintPage(QPainter& painter, const app::PrintPage& page);
 // printer could not be opened or a page could not be started (nothing, or not everything, printed).
 bool printPages(QPrinter& printer, const app::PartsListPrintout& printout);
 
-// The print command: the printer dialog (its "print to file" writes a PDF), then every page. False when
-// the user cancelled the dialog or the printer failed; true when every page went to the printer.
-bool printPartsList(QWidget* parent, const app::PartsListPrintout& printout);
+enum class PrintOutcome { Printed, Cancelled, Failed };
+// The print command: the printer dialog (its "print to file" writes a PDF), then every page. Printed when
+// every page went to the printer; Failed when the printer (or the PDF file) could not take them.
+PrintOutcome printPartsList(QWidget* parent, const app::PartsListPrintout& printout);
 
 // The copy command: clears the clipboard and puts the copy on it as plain text and as HTML (a table that
 // spreadsheets and mail programs take with its columns). Both texts are UTF-8.

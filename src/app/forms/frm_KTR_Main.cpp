@@ -3,8 +3,10 @@
 #include "app/CalcView.h"
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
+#include "app/ProgramVersion.h"
 #include "app/forms/CalcPanel.h"
 #include "app/forms/PartsListPanel.h"
+#include "app/forms/PartsListPrinting.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "app/forms/frm_KTR_ProjectInfo.h"
@@ -26,7 +28,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -450,6 +451,7 @@ void frm_KTR_Main::perform(app::MainAction action) {
         deleteRows();
         break;
     case app::MainAction::PrintList:
+        printList();
         break;
     case app::MainAction::NewEntry:
         calc_->newEntry();
@@ -635,10 +637,20 @@ void frm_KTR_Main::showProjectInfo(app::ProjectInfoView& view) {
 }
 
 void frm_KTR_Main::copyList() {
-    auto* data = new QMimeData;
-    data->setText(qs(session_->copyText()));
-    QGuiApplication::clipboard()->setMimeData(data);
+    copyPartsListToClipboard(session_->copyText(),
+                             app::partsListCopyHtml(session_->view(), ws_.settings.trzsetcopy));
     session_->copied();
+}
+
+void frm_KTR_Main::printList() {
+    const app::PartsListPrintout printout =
+        app::partsListPrintout({session_->view(), session_->list(), ws_.settings.trzsetprint, ws_.texts,
+                                app::kProgramVersion, app::printDate(ws_.texts, ws_.platform())});
+    const PrintOutcome outcome = printer_
+                                     ? (printer_(printout) ? PrintOutcome::Printed : PrintOutcome::Failed)
+                                     : printPartsList(this, printout);
+    if (outcome == PrintOutcome::Failed)
+        asker_->ask(base::Message(153, base::MessageIcon::Error).line(1).lineBreak().line(2));
 }
 
 void frm_KTR_Main::deleteRows() {

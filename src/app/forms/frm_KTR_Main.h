@@ -6,6 +6,7 @@
 #include "app/DensityCalc.h"
 #include "app/MainView.h"
 #include "app/MaterialSelection.h"
+#include "app/PartsListPrint.h"
 #include "app/PartsListSession.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -55,6 +57,9 @@ public:
     PartsListPanel* partsListPanel() const { return listPanel_; }
     // Replaces the file dialogs and the project information dialog (tests); null shows the dialogs.
     void setPartsListWindows(app::PartsListWindows* windows) { listWindows_ = windows; }
+    // Replaces the printer dialog and the printer (tests); empty prints through the dialog.
+    using Printer = std::function<bool(const app::PartsListPrintout&)>;
+    void setPrinter(Printer printer) { printer_ = std::move(printer); }
     CalcPanel* calcPanel() const { return calc_; }
     widgets::KeyedMenuBar* menus() const { return menu_; }
     widgets::KeyedToolBar* calcBar() const { return calcBar_; }
@@ -98,6 +103,7 @@ private:
     // line or the last list, and what the grid and the calculator hand over.
     void startPartsList(const QStringList& arguments);
     void copyList();
+    void printList();
     void deleteRows();
     void takeOver();
     void showPartsList();
@@ -123,6 +129,7 @@ private:
     app::DensityCalc density_; // the density calculator keeps its values from opening to opening
     std::unique_ptr<app::PartsListSession> session_;
     app::PartsListWindows* listWindows_ = nullptr;
+    Printer printer_;
     PartsListPanel* listPanel_ = nullptr; // pic_Main_TRZ
     base::Asker* asker_;
     bool loading_ = true;
