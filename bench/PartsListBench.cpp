@@ -114,7 +114,22 @@ void BM_Totals(benchmark::State& state) {
     }
 }
 
+// What opening the list costs before the window shows it: the file read, the grid built with its totals.
+void BM_OpenList(benchmark::State& state) {
+    auto& f = fixture();
+    test::ScriptedAsker asker;
+    app::PartsListView view;
+    const app::PartsListSources sources{f.texts, f.settings, f.data, f.descriptions, f.units.tables};
+    for (auto _ : state) {
+        partslist::PartsList list;
+        if (!partslist::readPartsListFile(f.file.path(), list, asker)) state.SkipWithError("not read");
+        const app::PartsListViewState grid = view.build(list, sources, {4, 5, 5, 2, 3}, 0);
+        benchmark::DoNotOptimize(grid.rows.data());
+    }
+}
+
 BENCHMARK(BM_ReadPartsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePartsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Totals)->Unit(benchmark::kMicrosecond);

@@ -212,6 +212,25 @@ std::string priceText(double baseCurrency, const units::UnitTables& units, int c
            units.currency.unit(currency);
 }
 
+namespace {
+
+// The stored field each grid column shows as it stands (-1 for the derived columns), looked up once.
+const std::array<int, kGridColumnCount>& columnFields() {
+    static const std::array<int, kGridColumnCount> fields = [] {
+        std::array<int, kGridColumnCount> out{};
+        for (int c = 0; c < kGridColumnCount; ++c) {
+            out[static_cast<std::size_t>(c)] = -1;
+            for (int f = 0; f < kFieldCount; ++f)
+                if (fieldKey(f) == kColumns[static_cast<std::size_t>(c)].key)
+                    out[static_cast<std::size_t>(c)] = f;
+        }
+        return out;
+    }();
+    return fields;
+}
+
+} // namespace
+
 std::vector<std::string> entryCells(const PartsListEntry& entry, const GridSources& sources,
                                     const DisplayChoice& display) {
     std::vector<std::string> cells(kGridColumnCount);
@@ -222,8 +241,7 @@ std::vector<std::string> entryCells(const PartsListEntry& entry, const GridSourc
     for (int c = 0; c < kGridColumnCount; ++c) {
         const std::string_view key = kColumns[static_cast<std::size_t>(c)].key;
         std::string& cell = cells[static_cast<std::size_t>(c)];
-        for (int f = 0; f < kFieldCount; ++f)
-            if (fieldKey(f) == key) cell = entry[f];
+        if (const int f = columnFields()[static_cast<std::size_t>(c)]; f >= 0) cell = entry[f];
         if (key == "auswahlbez") {
             const int position = entry.typePosition;
             if (base::traitsOf(entry.category()).formula) {
