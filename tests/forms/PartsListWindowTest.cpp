@@ -6,6 +6,7 @@
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/frm_KTR_Main.h"
 #include "base/NumberText.h"
+#include "partslist/PartsListFile.h"
 #include "partslist/PartsListGrid.h"
 #include "storage/LockFile.h"
 #include "support/ScriptedListWindows.h"
@@ -66,6 +67,7 @@ class PartsListWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void bodiesIntoTheListSavedAndOpenedAgain();
+    void listsOfTheCommandLineAndOfASecondStartOpen();
 };
 
 void PartsListWindowTest::bodiesIntoTheListSavedAndOpenedAgain() {
@@ -170,6 +172,43 @@ void PartsListWindowTest::bodiesIntoTheListSavedAndOpenedAgain() {
     QVERIFY(cell(grid, rowWithPosition(grid, "20"), "abmessungen").contains("l=3000"));
     home.asker.answer(base::MessageAnswer::No); // message 111: leave without saving
     window.close();
+}
+
+void PartsListWindowTest::listsOfTheCommandLineAndOfASecondStartOpen() {
+    Home home;
+    const auto write = [&](const QString& name, int entries) {
+        partslist::PartsList list = partslist::PartsList::newList("tester");
+        for (int k = 1; k <= entries; ++k) {
+            partslist::PartsListEntry entry;
+            for (auto& f : entry.fields)
+                f = "0";
+            entry[partslist::field::kPos] = std::to_string(k);
+            entry[partslist::field::kStck] = "1";
+            list.append(entry);
+        }
+        const std::string path = home.folder.filePath(name).toStdString();
+        if (!partslist::writePartsListFile(path, list)) qFatal("not written");
+        return path;
+    };
+    const std::string first = write("first.trz", 2);
+    const std::string second = write("second.trz", 3);
+    const auto lockOf = [](const std::string& path) {
+        return std::filesystem::exists(storage::partsListLockPath(path));
+    };
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({QString::fromStdString(first)}));
+    QVERIFY(window.partsListViewShown());
+    QVERIFY(window.windowTitle().endsWith(" - first.trz"));
+    QVERIFY(lockOf(first));
+    auto* grid = find<QTableView>(window, "sevGrid_PartsList");
+    QCOMPARE(grid->model()->rowCount(), 2);
+    // a second start hands its file over: the first list is closed (its lock goes), the second opens
+    window.handOver({QString::fromStdString(second)});
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QVERIFY(!lockOf(first));
+    QVERIFY(lockOf(second));
+    window.close();
+    QVERIFY(!lockOf(second));
 }
 
 QTEST_MAIN(PartsListWindowTest)
