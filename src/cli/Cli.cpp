@@ -12,6 +12,7 @@
 #include "engine/CalcDriver.h"
 #include "engine/EntrySetup.h"
 #include "engine/TableBodies.h"
+#include "engine/Tolerance.h"
 #include "materials/DensityMatch.h"
 #include "materials/MaterialSearch.h"
 #include "partslist/PartsListFile.h"
@@ -160,12 +161,24 @@ struct CommandUsage {
     std::string_view command;
     std::string_view usage;
 };
-constexpr std::array<CommandUsage, 6> kUsages = {{{"calc", kCalcUsage},
+constexpr std::string_view kToleranceUsage =
+    R"(ponderix-cli tolerance --mode length|radius|angle --class f|m|c|v --nominal X [--angle DEG]
+                       [--decimals D]
+  the general tolerance to ISO 2768-1 of a linear dimension X mm, an external radius or chamfer height
+  X mm, or an angle DEG degrees (default 90) whose shorter leg is X mm long, in the tolerance class given.
+  {"found": true|false, "tolerance": ±t, "minimum": nominal − t, "maximum": nominal + t,
+  "endDeviation": the deviation at the end of the leg in mm (angles only), rounded to D decimals
+  (0..6, or 7 for unrounded; default 3)}
+  A value without a table entry gives "found": false and no numbers.
+)";
+
+constexpr std::array<CommandUsage, 7> kUsages = {{{"calc", kCalcUsage},
                                                   {"materials", kMaterialsUsage},
                                                   {"families", kFamiliesUsage},
                                                   {"density", kDensityUsage},
                                                   {"import-defaults", kImportDefaultsUsage},
-                                                  {"list", kListUsage}}};
+                                                  {"list", kListUsage},
+                                                  {"tolerance", kToleranceUsage}}};
 
 std::string fullHelp() {
     std::string help(kOverview);
@@ -654,6 +667,8 @@ struct DataOptions {
     std::optional<int> family;
     std::optional<double> mass, volume, tolerancePercent, tolerance;
     std::optional<int> massUnit, volumeUnit;
+    std::optional<std::string> mode, toleranceClass; // tolerance: length|radius|angle, f|m|c|v
+    std::optional<double> nominal, angle;
     int decimals = 3;
     std::string language = "ger"; // of the message texts
     bool help = false;
@@ -705,6 +720,14 @@ DataOptions parseDataOptions(const std::vector<std::string>& args, const std::ve
                 o.volumeUnit = parseInt(a, v);
             else if (a == "--decimals")
                 o.decimals = parseInt(a, v);
+            else if (a == "--mode")
+                o.mode = v;
+            else if (a == "--class")
+                o.toleranceClass = v;
+            else if (a == "--nominal")
+                o.nominal = parseAmount(a, v);
+            else if (a == "--angle")
+                o.angle = parseAmount(a, v);
             else if (a == "--language")
                 o.language = v;
         } catch (const UsageError& e) {
@@ -961,6 +984,51 @@ int runDensity(const std::vector<std::string>& args, const fs::path& executable,
     return kExitOk;
 }
 
+int runTolerance(const std::vector<std::string>& args, std::ostream& out) {
+    const DataOptions o = parseDataOptions(args, {"--mode", "--class", "--nominal", "--angle", "--decimals"});
+    if (o.help) {
+        out << kToleranceUsage;
+        return kExitOk;
+    }
+    if (!o.mode) throw UsageError{"--mode is required"};
+    if (!o.toleranceClass) throw UsageError{"--class is required"};
+    if (!o.nominal) throw UsageError{"--nominal is required"};
+    if (o.decimals < 0 || o.decimals > 7) throw UsageError{"--decimals must be 0..7"};
+    engine::ToleranceMode mode = engine::ToleranceMode::Length;
+    if (*o.mode == "radius")
+        mode = engine::ToleranceMode::Radius;
+    else if (*o.mode == "angle")
+        mode = engine::ToleranceMode::Angle;
+    else if (*o.mode != "length")
+        throw UsageError{"--mode must be length, radius or angle"};
+    if (o.angle && mode != engine::ToleranceMode::Angle) throw UsageError{"--angle is for --mode angle only"};
+    constexpr std::string_view kClasses = "fmcv";
+    const std::size_t cls =
+        o.toleranceClass->size() == 1 ? kClasses.find((*o.toleranceClass)[0]) : std::string_view::npos;
+    if (cls == std::string_view::npos) throw UsageError{"--class must be f, m, c or v"};
+    const engine::ToleranceResult r = engine::computeTolerance(mode, static_cast<int>(cls) + 1, *o.nominal,
+                                                               o.angle.value_or(90.0), o.decimals);
+    JsonWriter json;
+    json.beginObject();
+    json.key("found");
+    json.boolean(r.found);
+    if (r.found) {
+        const std::pair<const char*, double> fields[] = {
+            {"tolerance", r.tolerance}, {"minimum", r.minimum}, {"maximum", r.maximum}};
+        for (const auto& [name, value] : fields) {
+            json.key(name);
+            json.value(value);
+        }
+        if (mode == engine::ToleranceMode::Angle) {
+            json.key("endDeviation");
+            json.value(r.endDeviation);
+        }
+    }
+    json.endObject();
+    out << json.str() << '\n';
+    return kExitOk;
+}
+
 int runImportDefaults(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const DataOptions o = parseDataOptions(args, {"--program-folder", "--data-folder", "--language"});
     if (o.help) {
@@ -1209,6 +1277,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "materials") return runMaterials(rest, executable, out, err);
         if (command == "families") return runFamilies(rest, executable, out, err);
         if (command == "density") return runDensity(rest, executable, out, err);
+        if (command == "tolerance") return runTolerance(rest, out);
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
         if (command == "list") return runList(rest, executable, out, err);
         throw UsageError{"unknown command " + command};

@@ -86,6 +86,12 @@ void JsonWriter::value(int number) {
     needComma_ = true;
 }
 
+void JsonWriter::boolean(bool truth) {
+    separate();
+    out_ += truth ? "true" : "false";
+    needComma_ = true;
+}
+
 void JsonWriter::value(std::string_view text) {
     separate();
     out_ += jsonEscape(text);

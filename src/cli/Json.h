@@ -17,6 +17,8 @@ public:
     void value(int number);
     void value(std::string_view text);
     void null(); // a value that is absent
+    // true or false (not an overload of value: a string literal would convert to bool before string_view)
+    void boolean(bool truth);
 
     const std::string& str() const { return out_; }
 

@@ -619,3 +619,32 @@ TEST(CliList, RefusedFilesAndUsageErrors) {
 }
 
 } // namespace
+
+TEST(CliTolerance, LimitsOfTheTableOrNotFound) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--mode", "angle", "--class", "m", "--nominal", "100", "--angle", "90"},
+         R"({"found": true, "tolerance": 0.3333333333333333, "minimum": 89.66666666666667, )"
+         R"("maximum": 90.33333333333333, "endDeviation": 0.582})"},
+        {{"--mode", "length", "--class", "m", "--nominal", "4000"},
+         R"({"found": true, "tolerance": 2, "minimum": 3998, "maximum": 4002})"},
+        {{"--mode", "length", "--class", "m", "--nominal", "4000.1"}, R"({"found": false})"},
+        {{"--mode", "radius", "--class", "c", "--nominal", "100"},
+         R"({"found": true, "tolerance": 2, "minimum": 98, "maximum": 102})"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"tolerance"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_EQ(r.out, c.out + "\n");
+    }
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"tolerance", "--mode", "length", "--class", "x", "--nominal", "1"},
+             {"tolerance", "--mode", "length", "--class", "m"},
+             {"tolerance", "--mode", "length", "--class", "m", "--nominal", "1", "--angle", "3"}})
+        EXPECT_EQ(run(wrong).exit, 2);
+}
