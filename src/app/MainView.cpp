@@ -25,8 +25,8 @@ constexpr std::string_view kCommandKeys[] = {
 };
 
 // The commands whose windows exist in this version.
-constexpr std::string_view kAvailable[] = {"mnuFileExit", "btnExit",     "btnPartsList",  "btnPonderix",
-                                           "btnDecPlus",  "btnDecMinus", "btnDensityCalc"};
+constexpr std::string_view kAvailable[] = {"mnuFileExit", "btnExit",     "btnPartsList",   "btnPonderix",
+                                           "btnDecPlus",  "btnDecMinus", "btnDensityCalc", "btnLTol"};
 
 // The commands of the parts list, which exist with the session.
 constexpr std::string_view kListCommands[] = {
@@ -197,6 +197,8 @@ MainAction MainView::command(std::string_view key) {
         action = listCommand(key);
     } else if (key == "btnDensityCalc") {
         action = MainAction::OpenDensityCalc;
+    } else if (key == "btnLTol") {
+        action = MainAction::OpenToleranceCalc;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
         const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
         if (d >= 0 && d <= 7) {

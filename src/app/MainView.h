@@ -47,15 +47,16 @@ struct MainViewState {
 // What the window does after a command besides copying the new state.
 enum class MainAction {
     None,
-    Close,           // the window closes (shutdown)
-    ShowResults,     // the decimals changed: the calculation view shows its results again
-    OpenMenuBar,     // the keyboard goes to the menu bar
-    OpenDensityCalc, // the density calculator opens (modal)
-    NewEntry,        // the calculator starts a new parts-list entry
-    LoadEntry,       // the calculator loads the current entry (copy or edit, by the session's mode)
-    CopyList,        // the grid as shown goes to the clipboard
-    PrintList,       // the print dialog, then the printout
-    DeleteRows,      // the grid's selected rows are deleted (after the session's question)
+    Close,             // the window closes (shutdown)
+    ShowResults,       // the decimals changed: the calculation view shows its results again
+    OpenMenuBar,       // the keyboard goes to the menu bar
+    OpenDensityCalc,   // the density calculator opens (modal)
+    OpenToleranceCalc, // the current body is calculated, then the tolerance calculator opens (modal)
+    NewEntry,          // the calculator starts a new parts-list entry
+    LoadEntry,         // the calculator loads the current entry (copy or edit, by the session's mode)
+    CopyList,          // the grid as shown goes to the clipboard
+    PrintList,         // the print dialog, then the printout
+    DeleteRows,        // the grid's selected rows are deleted (after the session's question)
 };
 
 // A key pressed in the main window, as far as its keys care: a letter or a function key, and the

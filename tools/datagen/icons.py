@@ -761,8 +761,36 @@ def tb_view_search_result():
     return ic
 
 
+# Modes of the tolerance calculator: a dimensioned length, a rounded corner with its radius, an angle.
+def tb_tol_length():
+    ic = Icon(24)
+    ic.rect(3, 12.5, 18, 7, LIGHT)
+    cased(ic, mv(3, 5) + ln(3, 11) + mv(21, 5) + ln(21, 11), AMBER, 1.4, 1.5)
+    cased(ic, mv(3.5, 8) + ln(20.5, 8) + mv(5.75, 6.25) + ln(3.5, 8) + ln(5.75, 9.75)
+          + mv(18.25, 6.25) + ln(20.5, 8) + ln(18.25, 9.75), AMBER, 1.4, 1.5)
+    return ic
+
+
+def tb_tol_radius():
+    ic = Icon(24)
+    ic.path(mv(3, 21) + ln(3, 9) + arc(6, 6, 9, 3) + ln(21, 3) + ln(21, 21) + "Z", LIGHT)
+    cased(ic, mv(9, 9) + ln(4.9, 4.9) + mv(4.6, 7.6) + ln(4.75, 4.75) + ln(7.6, 4.6), AMBER, 1.4, 1.5)
+    ic.circle(9, 9, 1.2, AMBER, None)
+    return ic
+
+
+def tb_tol_angle():
+    ic = Icon(24)
+    cased(ic, mv(3, 20.5) + ln(21, 20.5) + mv(3, 20.5) + ln(17, 5.5), SLATE, 1.8, 1.4)
+    cased(ic, mv(13, 20.5) + arc(10, 10, 9.85, 13.2, 0, 0), AMBER, 1.5, 1.5)
+    return ic
+
+
 TOOLBAR = [
     ("btnExit", tb_exit),
+    ("btnLength", tb_tol_length),
+    ("btnRadius", tb_tol_radius),
+    ("btnAngle", tb_tol_angle),
     ("btnApply", tb_apply),
     ("btnViewAll", tb_view_all),
     ("btnViewSearchResult", tb_view_search_result),

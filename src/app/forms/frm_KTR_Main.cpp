@@ -10,6 +10,7 @@
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "app/forms/frm_KTR_ProjectInfo.h"
+#include "app/forms/frm_KTR_ToleranceCalc.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
 #include "widgets/KeyedBars.h"
@@ -128,6 +129,7 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     connect(geometrySettled_, &QTimer::timeout, this, &frm_KTR_Main::recordGeometry);
     boxes_ = std::make_unique<widgets::MessageBoxAsker>(&ws_.texts, this);
     asker_ = asker ? asker : boxes_.get();
+    tolerance_ = std::make_unique<app::ToleranceCalc>(ws_, *asker_);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -444,6 +446,9 @@ void frm_KTR_Main::perform(app::MainAction action) {
     case app::MainAction::OpenDensityCalc:
         openDensityCalc();
         break;
+    case app::MainAction::OpenToleranceCalc:
+        openToleranceCalc();
+        break;
     case app::MainAction::CopyList:
         copyList();
         break;
@@ -470,6 +475,20 @@ void frm_KTR_Main::openDensityCalc() {
     main_.setDialogOpen(key, true);
     applyMainState();
     frm_KTR_DensityCalc dialog(density_, this);
+    dialog.exec();
+    main_.setDialogOpen(key, false);
+    applyMainState();
+}
+
+void frm_KTR_Main::openToleranceCalc() {
+    constexpr std::string_view key = "btnLTol";
+    main_.setDialogOpen(key, true);
+    applyMainState();
+    // the body calculated first, so that its length can be offered as the nominal size
+    calc_->calculate();
+    tolerance_->open();
+    frm_KTR_ToleranceCalc dialog(*tolerance_, qs((ws_.folders.programFolder / "gfx" / "icons").string()),
+                                 this);
     dialog.exec();
     main_.setDialogOpen(key, false);
     applyMainState();

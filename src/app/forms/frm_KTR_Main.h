@@ -8,6 +8,7 @@
 #include "app/MaterialSelection.h"
 #include "app/PartsListPrint.h"
 #include "app/PartsListSession.h"
+#include "app/ToleranceCalc.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
@@ -99,6 +100,7 @@ private:
     void command(const QString& key);
     void perform(app::MainAction action);
     void openDensityCalc();
+    void openToleranceCalc();
     // The parts list: the session and its panel once the settings are known, the list of the command
     // line or the last list, and what the grid and the calculator hand over.
     void startPartsList(const QStringList& arguments);
@@ -127,6 +129,7 @@ private:
     app::MainView main_;
     app::MaterialSelection materialSelection_; // the material dialog's view, kept between openings
     app::DensityCalc density_; // the density calculator keeps its values from opening to opening
+    std::unique_ptr<app::ToleranceCalc> tolerance_; // keeps mode, class and values while the program runs
     std::unique_ptr<app::PartsListSession> session_;
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
