@@ -94,7 +94,7 @@ void DeltaLCalc::setMaterial(const storage::MaterialRecord& record) {
     state_.materialText = record[storage::MaterialRecord::kBez1];
     state_.densityText = record[storage::MaterialRecord::kRho];
     alpha_ = base::readNumber(record[storage::MaterialRecord::kWKoeff]);
-    state_.coefficientText = base::formatNumber(alpha_);
+    state_.coefficientText = record[storage::MaterialRecord::kWKoeff]; // as stored
 }
 
 void DeltaLCalc::absorb(const DeltaLTexts& typed) {

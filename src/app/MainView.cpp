@@ -25,8 +25,9 @@ constexpr std::string_view kCommandKeys[] = {
 };
 
 // The commands whose windows exist in this version.
-constexpr std::string_view kAvailable[] = {"mnuFileExit", "btnExit",     "btnPartsList",   "btnPonderix",
-                                           "btnDecPlus",  "btnDecMinus", "btnDensityCalc", "btnLTol"};
+constexpr std::string_view kAvailable[] = {"mnuFileExit",    "btnExit",    "btnPartsList",
+                                           "btnPonderix",    "btnDecPlus", "btnDecMinus",
+                                           "btnDensityCalc", "btnLTol",    "btnDeltaLCalc"};
 
 // The commands of the parts list, which exist with the session.
 constexpr std::string_view kListCommands[] = {
@@ -197,6 +198,8 @@ MainAction MainView::command(std::string_view key) {
         action = listCommand(key);
     } else if (key == "btnDensityCalc") {
         action = MainAction::OpenDensityCalc;
+    } else if (key == "btnDeltaLCalc") {
+        action = MainAction::OpenDeltaLCalc;
     } else if (key == "btnLTol") {
         action = MainAction::OpenToleranceCalc;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {

@@ -12,6 +12,7 @@
 #include "engine/CalcDriver.h"
 #include "engine/EntrySetup.h"
 #include "engine/TableBodies.h"
+#include "engine/ThermalExpansion.h"
 #include "engine/Tolerance.h"
 #include "materials/DensityMatch.h"
 #include "materials/MaterialSearch.h"
@@ -172,13 +173,25 @@ constexpr std::string_view kToleranceUsage =
   A value without a table entry gives "found": false and no numbers.
 )";
 
-constexpr std::array<CommandUsage, 7> kUsages = {{{"calc", kCalcUsage},
+constexpr std::string_view kThermalUsage =
+    R"(ponderix-cli thermal --length L --delta-t K (--alpha A | --data-folder DIR --material NUMBER)
+                     [--language CODE] [--program-folder DIR]
+  the change of length of a bar of length L (any unit; the results are in the same one) heated by K
+  kelvin (negative: cooled), with the expansion coefficient A in 1/K or that of material NUMBER of the
+  data folder's material table.
+  {"alpha": A, "deltaL": L · A · K, "longer": L + deltaL, "shorter": L − deltaL}
+  "longer" and "shorter" are L + deltaL and L − deltaL as the calculator labels them: for a negative K
+  "longer" is the shorter length. Exit status 2 when the material does not exist.
+)";
+
+constexpr std::array<CommandUsage, 8> kUsages = {{{"calc", kCalcUsage},
                                                   {"materials", kMaterialsUsage},
                                                   {"families", kFamiliesUsage},
                                                   {"density", kDensityUsage},
                                                   {"import-defaults", kImportDefaultsUsage},
                                                   {"list", kListUsage},
-                                                  {"tolerance", kToleranceUsage}}};
+                                                  {"tolerance", kToleranceUsage},
+                                                  {"thermal", kThermalUsage}}};
 
 std::string fullHelp() {
     std::string help(kOverview);
@@ -202,6 +215,17 @@ int parseInt(const std::string& option, const std::string& text) {
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end)
         throw UsageError{option + " expects a whole number, not \"" + text + "\""};
+    return value;
+}
+
+// A number given as an option's value that may be negative (a temperature difference).
+double parseSigned(const std::string& option, const std::string& text) {
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        throw UsageError{option + " expects a number such as -20.5, not \"" + text + "\""};
     return value;
 }
 
@@ -669,6 +693,8 @@ struct DataOptions {
     std::optional<int> massUnit, volumeUnit;
     std::optional<std::string> mode, toleranceClass; // tolerance: length|radius|angle, f|m|c|v
     std::optional<double> nominal, angle;
+    std::optional<double> length, deltaT, alpha; // thermal
+    std::optional<int> material;                 // thermal: a material's number in the table
     int decimals = 3;
     std::string language = "ger"; // of the message texts
     bool help = false;
@@ -728,6 +754,14 @@ DataOptions parseDataOptions(const std::vector<std::string>& args, const std::ve
                 o.nominal = parseAmount(a, v);
             else if (a == "--angle")
                 o.angle = parseAmount(a, v);
+            else if (a == "--length")
+                o.length = parseAmount(a, v);
+            else if (a == "--delta-t")
+                o.deltaT = parseSigned(a, v);
+            else if (a == "--alpha")
+                o.alpha = parseSigned(a, v);
+            else if (a == "--material")
+                o.material = parseInt(a, v);
             else if (a == "--language")
                 o.language = v;
         } catch (const UsageError& e) {
@@ -979,6 +1013,45 @@ int runDensity(const std::vector<std::string>& args, const fs::path& executable,
         json.endObject();
     }
     json.endArray();
+    json.endObject();
+    out << json.str() << '\n';
+    return kExitOk;
+}
+
+int runThermal(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+               std::ostream& err) {
+    const DataOptions o = parseDataOptions(args, {"--length", "--delta-t", "--alpha", "--data-folder",
+                                                  "--material", "--language", "--program-folder"});
+    if (o.help) {
+        out << kThermalUsage;
+        return kExitOk;
+    }
+    if (!o.length) throw UsageError{"--length is required"};
+    if (!o.deltaT) throw UsageError{"--delta-t is required"};
+    if (o.alpha && (o.material || o.dataFolder))
+        throw UsageError{"--alpha and --material exclude each other"};
+    if (!o.alpha && !(o.material && o.dataFolder))
+        throw UsageError{"--alpha, or --data-folder with --material, is required"};
+    double alpha = o.alpha.value_or(0.0);
+    if (o.material) {
+        CommandStart run(programFolderOf(o, executable), err);
+        run.start(textsOnly(o.language, o.dataFolder));
+        if (!run.ws.readMaterials(run.log))
+            throw UsageError{"cannot read the material table in " + o.dataFolder->string()};
+        if (*o.material < 1 || *o.material > static_cast<int>(run.ws.materials.size()))
+            throw UsageError{"--material " + std::to_string(*o.material) + " is not in the material table"};
+        alpha = base::readNumber(
+            run.ws.materials[static_cast<std::size_t>(*o.material - 1)][storage::MaterialRecord::kWKoeff]);
+    }
+    const engine::ThermalExpansion r = engine::thermalExpansion(*o.length, alpha, *o.deltaT);
+    JsonWriter json;
+    json.beginObject();
+    const std::pair<const char*, double> fields[] = {
+        {"alpha", alpha}, {"deltaL", r.deltaL}, {"longer", r.plus}, {"shorter", r.minus}};
+    for (const auto& [name, value] : fields) {
+        json.key(name);
+        json.value(value);
+    }
     json.endObject();
     out << json.str() << '\n';
     return kExitOk;
@@ -1278,6 +1351,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "families") return runFamilies(rest, executable, out, err);
         if (command == "density") return runDensity(rest, executable, out, err);
         if (command == "tolerance") return runTolerance(rest, out);
+        if (command == "thermal") return runThermal(rest, executable, out, err);
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
         if (command == "list") return runList(rest, executable, out, err);
         throw UsageError{"unknown command " + command};

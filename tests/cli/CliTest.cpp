@@ -648,3 +648,24 @@ TEST(CliTolerance, LimitsOfTheTableOrNotFound) {
              {"tolerance", "--mode", "length", "--class", "m", "--nominal", "1", "--angle", "3"}})
         EXPECT_EQ(run(wrong).exit, 2);
 }
+
+TEST(CliThermal, CoefficientGivenOrOfAMaterial) {
+    CliRun r = run({"thermal", "--length", "1000", "--delta-t", "50", "--alpha", "0.000012"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"alpha\": 1.2e-05, \"deltaL\": 0.6, \"longer\": 1000.6, \"shorter\": 999.4}\n");
+    test::TempDir dir;
+    dir.write("material.rdb",
+              "S235\t-\t7.85\t1\t210000\t81000\t-\t0.000012\r\nPE\t-\t0.95\t5\t0\t0\t-\t0\r\n");
+    r = run({"thermal", "--length", "2000", "--delta-t", "-20", "--data-folder", dir.path().string(),
+             "--material", "1"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NEAR(r.number("deltaL"), -0.48, 1e-12); // cooled: negative
+    EXPECT_NEAR(r.number("longer"), 1999.52, 1e-9);
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"thermal", "--length", "1", "--delta-t", "5"},
+             {"thermal", "--length", "1", "--delta-t", "5", "--alpha", "1", "--material", "1"},
+             {"thermal", "--length", "1", "--delta-t", "5", "--data-folder", dir.path().string(),
+              "--material", "3"},
+             {"thermal", "--length", "-1", "--delta-t", "5", "--alpha", "1"}})
+        EXPECT_EQ(run(wrong).exit, 2) << wrong.back();
+}

@@ -7,6 +7,7 @@
 #include "app/forms/CalcPanel.h"
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/PartsListPrinting.h"
+#include "app/forms/frm_KTR_DeltaLCalc.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "app/forms/frm_KTR_ProjectInfo.h"
@@ -130,6 +131,7 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     boxes_ = std::make_unique<widgets::MessageBoxAsker>(&ws_.texts, this);
     asker_ = asker ? asker : boxes_.get();
     tolerance_ = std::make_unique<app::ToleranceCalc>(ws_, *asker_);
+    deltaL_ = std::make_unique<app::DeltaLCalc>(ws_, *asker_);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -449,6 +451,9 @@ void frm_KTR_Main::perform(app::MainAction action) {
     case app::MainAction::OpenToleranceCalc:
         openToleranceCalc();
         break;
+    case app::MainAction::OpenDeltaLCalc:
+        openDeltaLCalc();
+        break;
     case app::MainAction::CopyList:
         copyList();
         break;
@@ -475,6 +480,24 @@ void frm_KTR_Main::openDensityCalc() {
     main_.setDialogOpen(key, true);
     applyMainState();
     frm_KTR_DensityCalc dialog(density_, this);
+    dialog.exec();
+    main_.setDialogOpen(key, false);
+    applyMainState();
+}
+
+void frm_KTR_Main::openDeltaLCalc() {
+    constexpr std::string_view key = "btnDeltaLCalc";
+    main_.setDialogOpen(key, true);
+    applyMainState();
+    deltaL_->open();
+    frm_KTR_DeltaLCalc dialog(
+        *deltaL_,
+        [this]() -> std::optional<storage::MaterialRecord> {
+            const int number = frm_KTR_MaterialAuswahl::run(this, ws_, materialSelection_, *asker_);
+            if (number < 1 || number > static_cast<int>(ws_.materials.size())) return std::nullopt;
+            return ws_.materials[static_cast<std::size_t>(number - 1)];
+        },
+        this);
     dialog.exec();
     main_.setDialogOpen(key, false);
     applyMainState();

@@ -3,6 +3,7 @@
 // and the parts-list panel, the status bar with its clock, and the start-up and shutdown order of the
 // program. It owns the Workspace for the whole run; the commands it offers call into the core.
 
+#include "app/DeltaLCalc.h"
 #include "app/DensityCalc.h"
 #include "app/MainView.h"
 #include "app/MaterialSelection.h"
@@ -101,6 +102,7 @@ private:
     void perform(app::MainAction action);
     void openDensityCalc();
     void openToleranceCalc();
+    void openDeltaLCalc();
     // The parts list: the session and its panel once the settings are known, the list of the command
     // line or the last list, and what the grid and the calculator hand over.
     void startPartsList(const QStringList& arguments);
@@ -130,6 +132,7 @@ private:
     app::MaterialSelection materialSelection_; // the material dialog's view, kept between openings
     app::DensityCalc density_; // the density calculator keeps its values from opening to opening
     std::unique_ptr<app::ToleranceCalc> tolerance_; // keeps mode, class and values while the program runs
+    std::unique_ptr<app::DeltaLCalc> deltaL_;       // keeps the temperature difference
     std::unique_ptr<app::PartsListSession> session_;
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
