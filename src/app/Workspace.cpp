@@ -148,6 +148,7 @@ void Workspace::loadUnitAndBodyTables(base::Asker& asker) {
         {base::kPrismatic, &trans}, {base::kSolid, &solid}, {base::kExtra, &extra}};
     for (const auto& [category, description] : described)
         engine::loadBodyDescription(language / base::traitsOf(category).descriptionFile, *description, asker);
+    engine::readValueTypes(language / "vftyp.rdb", valueTypes, asker);
 }
 
 void Workspace::loadExchangeRates(base::Asker& asker) {

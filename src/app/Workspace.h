@@ -18,6 +18,7 @@
 #include "engine/BodyDescription.h"
 #include "engine/CalcState.h"
 #include "engine/EntrySetup.h"
+#include "engine/ValueFinder.h"
 #include "materials/MaterialSearch.h"
 #include "storage/DataSetFiles.h"
 #include "storage/MaterialFile.h"
@@ -88,6 +89,7 @@ public:
     materials::FavouriteMaterials favourites;
     storage::DataSet data;
     engine::CalcState calc;
+    std::vector<engine::ValueType> valueTypes; // the value finder's types (language folder)
 
     std::filesystem::path dataFolder() const;
     // The language folder of this run: the settings' language, or the installed language the start fell
