@@ -198,6 +198,8 @@ MainAction MainView::command(std::string_view key) {
         action = listCommand(key);
     } else if (key == "btnDensityCalc") {
         action = MainAction::OpenDensityCalc;
+    } else if (key == "btnValueFinder") {
+        action = MainAction::OpenValueFinder;
     } else if (key == "btnDeltaLCalc") {
         action = MainAction::OpenDeltaLCalc;
     } else if (key == "btnLTol") {

@@ -53,6 +53,7 @@ enum class MainAction {
     OpenDensityCalc,   // the density calculator opens (modal)
     OpenToleranceCalc, // the current body is calculated, then the tolerance calculator opens (modal)
     OpenDeltaLCalc,    // the thermal expansion calculator opens (modal)
+    OpenValueFinder,   // the value finder opens (modal)
     NewEntry,          // the calculator starts a new parts-list entry
     LoadEntry,         // the calculator loads the current entry (copy or edit, by the session's mode)
     CopyList,          // the grid as shown goes to the clipboard

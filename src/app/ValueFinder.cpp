@@ -55,6 +55,7 @@ void ValueFinderView::open() {
     s.hitsCaption = text(ws_, 8);
     s.tip = text(ws_, 13);
     s.noDrawingText = text(ws_, 14);
+    s.lampTip = text(ws_, 16);
     s.columns = {
         {"id", "", 1, CellAlign::Left, true, false},
         {"picture", text(ws_, 15), 350, CellAlign::Centre, false, true},

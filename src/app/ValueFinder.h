@@ -41,6 +41,7 @@ struct ValueFinderState {
     ValueBoxView value, percent, absolute;
     std::string findCaption, exitCaption;
     std::string hitsCaption, hitsText;
+    std::string lampTip;
     std::string tip;
     bool tipShown = false;
     std::vector<GridColumn> columns;

@@ -14,6 +14,7 @@
 #include "engine/TableBodies.h"
 #include "engine/ThermalExpansion.h"
 #include "engine/Tolerance.h"
+#include "engine/ValueFinder.h"
 #include "materials/DensityMatch.h"
 #include "materials/MaterialSearch.h"
 #include "partslist/PartsListFile.h"
@@ -184,14 +185,27 @@ constexpr std::string_view kThermalUsage =
   "longer" is the shorter length. Exit status 2 when the material does not exist.
 )";
 
-constexpr std::array<CommandUsage, 8> kUsages = {{{"calc", kCalcUsage},
+constexpr std::string_view kFindUsage =
+    R"(ponderix-cli find --data-folder DIR --type T --value V [--tolerance-percent P | --tolerance A]
+                  [--decimals D] [--language CODE] [--program-folder DIR]
+  the sizes of every family of the table categories (2, 3, 5, 6, 7) whose value of type T (a row of the
+  value type table "vftyp.rdb" of the language folder: 1 cross-section area, 2 surface per metre, ...)
+  lies within V ± A, A = V × P / 100 (default P = 5) or given.
+  {"value": V, "tolerancePercent": P, "tolerance": A, "hits": [{"category": c, "family": designation,
+  "size": designation, "symbol": column symbol, "value": x, "deviation": percent, "band": "exact",
+  "tenth", "half" or ""}, ...]} in the value finder's order (sorted by deviation, rounded to D decimals,
+  0..6, or 7 for unrounded; default 3). A value of 0 finds nothing.
+)";
+
+constexpr std::array<CommandUsage, 9> kUsages = {{{"calc", kCalcUsage},
                                                   {"materials", kMaterialsUsage},
                                                   {"families", kFamiliesUsage},
                                                   {"density", kDensityUsage},
                                                   {"import-defaults", kImportDefaultsUsage},
                                                   {"list", kListUsage},
                                                   {"tolerance", kToleranceUsage},
-                                                  {"thermal", kThermalUsage}}};
+                                                  {"thermal", kThermalUsage},
+                                                  {"find", kFindUsage}}};
 
 std::string fullHelp() {
     std::string help(kOverview);
@@ -695,6 +709,8 @@ struct DataOptions {
     std::optional<double> nominal, angle;
     std::optional<double> length, deltaT, alpha; // thermal
     std::optional<int> material;                 // thermal: a material's number in the table
+    std::optional<int> valueType;                // find
+    std::optional<double> value;                 // find
     int decimals = 3;
     std::string language = "ger"; // of the message texts
     bool help = false;
@@ -762,6 +778,10 @@ DataOptions parseDataOptions(const std::vector<std::string>& args, const std::ve
                 o.alpha = parseSigned(a, v);
             else if (a == "--material")
                 o.material = parseInt(a, v);
+            else if (a == "--type")
+                o.valueType = parseInt(a, v);
+            else if (a == "--value")
+                o.value = parseAmount(a, v);
             else if (a == "--language")
                 o.language = v;
         } catch (const UsageError& e) {
@@ -1052,6 +1072,87 @@ int runThermal(const std::vector<std::string>& args, const fs::path& executable,
         json.key(name);
         json.value(value);
     }
+    json.endObject();
+    out << json.str() << '\n';
+    return kExitOk;
+}
+
+const char* hitBandName(engine::HitBand band) {
+    switch (band) {
+    case engine::HitBand::Exact:
+        return "exact";
+    case engine::HitBand::Tenth:
+        return "tenth";
+    case engine::HitBand::Half:
+        return "half";
+    case engine::HitBand::None:
+        break;
+    }
+    return "";
+}
+
+int runFind(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+            std::ostream& err) {
+    const DataOptions o =
+        parseDataOptions(args, {"--data-folder", "--type", "--value", "--tolerance-percent", "--tolerance",
+                                "--decimals", "--language", "--program-folder"});
+    if (o.help) {
+        out << kFindUsage;
+        return kExitOk;
+    }
+    if (!o.dataFolder) throw UsageError{"--data-folder is required"};
+    if (!o.valueType) throw UsageError{"--type is required"};
+    if (!o.value) throw UsageError{"--value is required"};
+    if (o.tolerancePercent && o.tolerance)
+        throw UsageError{"--tolerance-percent and --tolerance exclude each other"};
+    if (o.decimals < 0 || o.decimals > 7) throw UsageError{"--decimals must be 0..7"};
+    CommandStart run(programFolderOf(o, executable), err);
+    run.start(textsOnly(o.language, o.dataFolder));
+    storage::DataSet& data = run.ws.data;
+    data.setDataFolder(run.ws.dataFolder());
+    // what can be read is searched; a family file that is missing contributes nothing, but a folder
+    // without any is no data folder
+    if (!data.loadAll(run.log)) {
+        constexpr int kCategories[] = {2, 3, 5, 6, 7};
+        if (std::all_of(std::begin(kCategories), std::end(kCategories),
+                        [&](int c) { return data.families(c).empty(); }))
+            throw UsageError{"cannot read the families in " + o.dataFolder->string()};
+    }
+    const bool percentLeading = !o.tolerance;
+    const engine::ValueTolerance tolerance =
+        engine::resolveTolerance(*o.value, o.tolerancePercent.value_or(percentLeading ? 5.0 : 0.0),
+                                 o.tolerance.value_or(0.0), percentLeading);
+    const std::vector<engine::ValueHit> hits =
+        engine::findValues(data, *o.valueType, *o.value, tolerance.absolute, o.decimals);
+    JsonWriter json;
+    json.beginObject();
+    json.key("value");
+    json.value(*o.value);
+    json.key("tolerancePercent");
+    json.value(tolerance.percent);
+    json.key("tolerance");
+    json.value(tolerance.absolute);
+    json.key("hits");
+    json.beginArray();
+    for (const engine::ValueHit& hit : hits) {
+        json.beginObject();
+        json.key("category");
+        json.value(hit.category);
+        json.key("family");
+        json.value(hit.familyName);
+        json.key("size");
+        json.value(hit.sizeName);
+        json.key("symbol");
+        json.value(hit.symbol);
+        json.key("value");
+        json.value(hit.value);
+        json.key("deviation");
+        json.value(hit.deviation);
+        json.key("band");
+        json.value(hitBandName(hit.band));
+        json.endObject();
+    }
+    json.endArray();
     json.endObject();
     out << json.str() << '\n';
     return kExitOk;
@@ -1352,6 +1453,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "density") return runDensity(rest, executable, out, err);
         if (command == "tolerance") return runTolerance(rest, out);
         if (command == "thermal") return runThermal(rest, executable, out, err);
+        if (command == "find") return runFind(rest, executable, out, err);
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
         if (command == "list") return runList(rest, executable, out, err);
         throw UsageError{"unknown command " + command};

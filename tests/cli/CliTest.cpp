@@ -669,3 +669,35 @@ TEST(CliThermal, CoefficientGivenOrOfAMaterial) {
              {"thermal", "--length", "-1", "--delta-t", "5", "--alpha", "1"}})
         EXPECT_EQ(run(wrong).exit, 2) << wrong.back();
 }
+
+TEST(CliFind, HitsOfTheDefaultDataInTheFindersOrder) {
+    const DefaultDataFolder data;
+    // the cross-section area of IPE 200 as the default data gives it
+    const storage::FamilyRecord& ipe = data.profiles.at(0);
+    std::string area;
+    for (std::size_t c = 0; c < ipe.infoColumns.size(); ++c)
+        if (ipe.infoColumns[c].code == "11")
+            area = std::string(ipe.sizes[static_cast<std::size_t>(std::stoi(data.sizeOf("IPE 200")))][c]);
+    ASSERT_FALSE(area.empty());
+    const CliRun r = run({"find", "--data-folder", data.path(), "--type", "1", "--value", area});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NEAR(r.number("tolerancePercent"), 5, 1e-12);
+    EXPECT_TRUE(r.has(R"({"category": 2, "family": ")" + ipe.designation + R"(", "size": "IPE 200", )"));
+    EXPECT_TRUE(r.has(R"("deviation": 0, "band": "exact"})"));
+    // sorted by deviation: the deviations in the text never decrease
+    double previous = -1e9;
+    for (std::size_t pos = r.out.find("\"deviation\": "); pos != std::string::npos;
+         pos = r.out.find("\"deviation\": ", pos + 1)) {
+        const double deviation = base::readNumber(std::string_view(r.out).substr(pos + 13));
+        EXPECT_GE(deviation, previous);
+        previous = deviation;
+    }
+    const CliRun absolute =
+        run({"find", "--data-folder", data.path(), "--type", "1", "--value", "4", "--tolerance", "1"});
+    EXPECT_NEAR(absolute.number("tolerancePercent"), 25, 1e-12);
+    EXPECT_EQ(run({"find", "--data-folder", data.path(), "--type", "1", "--value", "0"}).out,
+              "{\"value\": 0, \"tolerancePercent\": 5, \"tolerance\": 0, \"hits\": []}\n");
+    EXPECT_EQ(run({"find", "--data-folder", data.path(), "--type", "1"}).exit, 2);
+    test::TempDir empty;
+    EXPECT_EQ(run({"find", "--data-folder", empty.path().string(), "--type", "1", "--value", "3"}).exit, 2);
+}

@@ -8,6 +8,7 @@
 #include "app/forms/CalcPanelImpl.h"
 #include "app/forms/frm_KTR_MaterialEdit.h"
 #include "base/Twips.h"
+#include "widgets/Drawing.h"
 #include "widgets/EntryBox.h"
 
 #include <QButtonGroup>
@@ -33,36 +34,6 @@ namespace {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// Renders a drawing file into a pixmap of `size`, keeping its proportions, on white.
-QPixmap renderDrawing(const std::filesystem::path& file, QSize size, qreal ratio) {
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::white);
-    const QString path = qs(file.string());
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSizeF natural;
-    QSvgRenderer svg;
-    QPixmap raster;
-    if (file.extension() == ".svg" && svg.load(path)) {
-        natural = svg.defaultSize();
-    } else if (raster.load(path)) {
-        natural = raster.size();
-    } else {
-        return pixmap;
-    }
-    if (natural.isEmpty()) return pixmap;
-    const QSizeF fitted = natural.scaled(QSizeF(size), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
-                        fitted);
-    if (svg.isValid())
-        svg.render(&painter, target);
-    else
-        painter.drawPixmap(target, raster, QRectF(raster.rect()));
-    return pixmap;
 }
 
 void setTextIfChanged(EntryBox* box, const std::string& text) {
@@ -424,7 +395,7 @@ void CalcPanel::Impl::applyResults(const app::CalcViewState& s) {
 }
 
 void CalcPanel::Impl::showDrawing(const std::filesystem::path& file, bool missing) {
-    drawing->setPixmap(renderDrawing(file, drawing->size(), drawing->devicePixelRatioF()));
+    drawing->setPixmap(widgets::renderDrawing(file, drawing->size(), drawing->devicePixelRatioF()));
     drawing->setProperty("drawingFile", qs(file.string()));
     noDrawing->setVisible(missing);
 }

@@ -12,6 +12,7 @@
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "app/forms/frm_KTR_ProjectInfo.h"
 #include "app/forms/frm_KTR_ToleranceCalc.h"
+#include "app/forms/frm_KTR_ValueFinder.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
 #include "widgets/KeyedBars.h"
@@ -120,7 +121,8 @@ QString qs(const std::string& text) {
 
 frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem::path& programFolder,
                            base::Asker* asker, QWidget* parent)
-    : QMainWindow(parent), ws_(platform, programFolder), main_(ws_), materialSelection_(ws_), density_(ws_) {
+    : QMainWindow(parent), ws_(platform, programFolder), main_(ws_), materialSelection_(ws_), density_(ws_),
+      valueFinder_(ws_) {
     setObjectName("frm_KTR_Main");
     // Size and state are recorded once a change has settled: a window manager may report a new size
     // before the new state (maximised), and the maximised size must never become the normal size.
@@ -454,6 +456,9 @@ void frm_KTR_Main::perform(app::MainAction action) {
     case app::MainAction::OpenDeltaLCalc:
         openDeltaLCalc();
         break;
+    case app::MainAction::OpenValueFinder:
+        openValueFinder();
+        break;
     case app::MainAction::CopyList:
         copyList();
         break;
@@ -480,6 +485,17 @@ void frm_KTR_Main::openDensityCalc() {
     main_.setDialogOpen(key, true);
     applyMainState();
     frm_KTR_DensityCalc dialog(density_, this);
+    dialog.exec();
+    main_.setDialogOpen(key, false);
+    applyMainState();
+}
+
+void frm_KTR_Main::openValueFinder() {
+    constexpr std::string_view key = "btnValueFinder";
+    main_.setDialogOpen(key, true);
+    applyMainState();
+    valueFinder_.open();
+    frm_KTR_ValueFinder dialog(valueFinder_, ws_.folders.programFolder, this);
     dialog.exec();
     main_.setDialogOpen(key, false);
     applyMainState();

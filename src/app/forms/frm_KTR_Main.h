@@ -10,6 +10,7 @@
 #include "app/PartsListPrint.h"
 #include "app/PartsListSession.h"
 #include "app/ToleranceCalc.h"
+#include "app/ValueFinder.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
@@ -103,6 +104,7 @@ private:
     void openDensityCalc();
     void openToleranceCalc();
     void openDeltaLCalc();
+    void openValueFinder();
     // The parts list: the session and its panel once the settings are known, the list of the command
     // line or the last list, and what the grid and the calculator hand over.
     void startPartsList(const QStringList& arguments);
@@ -133,6 +135,7 @@ private:
     app::DensityCalc density_; // the density calculator keeps its values from opening to opening
     std::unique_ptr<app::ToleranceCalc> tolerance_; // keeps mode, class and values while the program runs
     std::unique_ptr<app::DeltaLCalc> deltaL_;       // keeps the temperature difference
+    app::ValueFinderView valueFinder_;              // keeps the search parameters
     std::unique_ptr<app::PartsListSession> session_;
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
