@@ -25,9 +25,9 @@ constexpr std::string_view kCommandKeys[] = {
 };
 
 // The commands whose windows exist in this version.
-constexpr std::string_view kAvailable[] = {"mnuFileExit",    "btnExit",    "btnPartsList",
-                                           "btnPonderix",    "btnDecPlus", "btnDecMinus",
-                                           "btnDensityCalc", "btnLTol",    "btnDeltaLCalc"};
+constexpr std::string_view kAvailable[] = {"mnuFileExit",   "btnExit",       "btnPartsList",   "btnPonderix",
+                                           "btnDecPlus",    "btnDecMinus",   "btnDensityCalc", "btnLTol",
+                                           "btnDeltaLCalc", "btnValueFinder"};
 
 // The commands of the parts list, which exist with the session.
 constexpr std::string_view kListCommands[] = {

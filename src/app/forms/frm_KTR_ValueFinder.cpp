@@ -102,7 +102,9 @@ frm_KTR_ValueFinder::frm_KTR_ValueFinder(app::ValueFinderView& view,
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setWordWrap(false);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setMinimumSize(twips(9800), twips(3600));
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    // every shown column fits without scrolling sideways
+    grid_->setMinimumSize(twips(10400), twips(3600));
     left->addWidget(grid_, 1);
     middle->addLayout(left, 1);
 
