@@ -3,6 +3,7 @@
 #include "base/MainCategory.h"
 #include "base/Message.h"
 #include "base/NumberText.h"
+#include "engine/DrawingFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,12 +194,10 @@ void WizardState::setDrawingPicture(std::string_view path) {
     if (hasPictures()) family_.drawingPath = orDash(path);
 }
 
-void WizardState::dropMissingPictures() {
+void WizardState::dropMissingPictures(const std::filesystem::path& programFolder) {
     if (!hasPictures()) return;
-    for (std::string* path : {&family_.buttonPath, &family_.drawingPath}) {
-        std::error_code ec;
-        if (*path != "-" && !std::filesystem::is_regular_file(std::filesystem::path(*path), ec)) *path = "-";
-    }
+    for (std::string* path : {&family_.buttonPath, &family_.drawingPath})
+        if (*path != "-" && !engine::findFamilyDrawing(programFolder, *path)) *path = "-";
 }
 
 // --- Materials view ---
@@ -450,6 +449,12 @@ int WizardState::insertSizes(int position, const std::vector<storage::SizeRow>& 
     selectedSize_ = -1;
     selectedCombination_ = -1;
     return count;
+}
+
+bool WizardState::setSizeValue(int size, int column, std::string_view value) {
+    if (size < 0 || size >= sizeCount() || column < 1 || column >= infoColumnCount()) return false;
+    family_.sizes[at(size)].set(at(column), value);
+    return true;
 }
 
 bool WizardState::deleteSize(base::Asker& asker) {

@@ -18,6 +18,7 @@
 
 #include "storage/FamilyFile.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,8 +129,9 @@ public:
     // A chosen picture file (user-defined categories only); "" or the delete button give "-".
     void setButtonPicture(std::string_view path);
     void setDrawingPicture(std::string_view path);
-    // A picture path whose file does not exist becomes "-" (the view then shows the default picture).
-    void dropMissingPictures();
+    // A picture path whose file does not exist becomes "-" (the view then shows the default picture). A
+    // relative path is taken relative to the program folder, as the main window takes it.
+    void dropMissingPictures(const std::filesystem::path& programFolder);
 
     // --- Materials view ---
     bool canAddMaterial() const;
@@ -178,6 +180,8 @@ public:
     // Inserts sizes at `position` (0..size count) with their new combination groups; rows beyond the
     // capacity are not inserted. Returns the number inserted. The rows' designations are not checked.
     int insertSizes(int position, const std::vector<storage::SizeRow>& rows);
+    // Sets the value of information column `column` (1..) of size `size`. False when either does not exist.
+    bool setSizeValue(int size, int column, std::string_view value);
     // Removes the selected size and its combinations after message 351 (No clears the selection).
     bool deleteSize(base::Asker& asker);
 

@@ -154,7 +154,7 @@ const std::map<int, std::vector<int>> kRequiredMessages = {
     {144, range(1, 2)}, {145, {1, 2, 3, 5}}, {146, range(1, 2)}, {147, range(1, 2)}, {148, range(1, 2)},
     {149, range(1, 3)}, {150, range(1, 2)},  {151, range(1, 4)}, {152, range(1, 2)}, {161, range(1, 6)},
     {171, range(1, 4)}, {172, range(1, 2)},  {301, range(1, 2)}, {302, range(1, 2)}, {351, range(1, 2)},
-    {352, range(1, 1)}, {371, range(1, 1)},  {372, range(1, 3)}, {381, range(1, 1)}, {382, range(1, 1)},
+    {352, range(1, 1)}, {371, range(1, 1)},  {372, range(1, 3)}, {373, range(1, 11)}, {381, range(1, 1)}, {382, range(1, 1)},
     {905, range(1, 1)}, {906, range(1, 1)},  {911, range(1, 2)}, {912, range(1, 8)}, {913, range(1, 1)},
     {914, range(1, 1)},
 };
