@@ -24,6 +24,7 @@
 #include "storage/TableFile.h"
 #include "storage/UnitTableFile.h"
 #include "units/UnitTable.h"
+#include "wizard/Maintenance.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +55,7 @@ Commands:
   density          the density of a mass and a volume and the materials that match it (JSON)
   import-defaults  fill a data folder with the default data of the installation
   list             show a parts list (".trz") as JSON or CSV, and write it again
+  maintenance      run a maintenance command of the combination editor on one size (JSON)
   help             show this text
 
 Messages of the readers are printed on stderr, one line each, in the language of --language (default
@@ -159,6 +161,15 @@ constexpr std::string_view kListUsage =
   usage error.
 )";
 
+constexpr std::string_view kMaintenanceUsage =
+    R"(ponderix-cli maintenance --command N [--kgm KGM] [--hgw HGW] [VALUE ...]
+  runs maintenance command N (1..14) of the combination editor on one size whose column values v(1),
+  v(2), ... are the VALUEs (numbers with "."; an empty VALUE counts as 0), with the combination's kgm
+  and hgw where the command reads them (commands 1 and 13; default 0), and prints what it writes:
+  {"kgm": text or null, "hgw": text or null, "columns": {"k": text written into column k, ...}}
+  (command 1 adds "ll_check"). Lengths in mm, steel 7.85 kg/dm³. Exit status 2 for a usage error.
+)";
+
 struct CommandUsage {
     std::string_view command;
     std::string_view usage;
@@ -197,15 +208,16 @@ constexpr std::string_view kFindUsage =
   0..6, or 7 for unrounded; default 3). A value of 0 finds nothing.
 )";
 
-constexpr std::array<CommandUsage, 9> kUsages = {{{"calc", kCalcUsage},
-                                                  {"materials", kMaterialsUsage},
-                                                  {"families", kFamiliesUsage},
-                                                  {"density", kDensityUsage},
-                                                  {"import-defaults", kImportDefaultsUsage},
-                                                  {"list", kListUsage},
-                                                  {"tolerance", kToleranceUsage},
-                                                  {"thermal", kThermalUsage},
-                                                  {"find", kFindUsage}}};
+constexpr std::array<CommandUsage, 10> kUsages = {{{"calc", kCalcUsage},
+                                                   {"materials", kMaterialsUsage},
+                                                   {"families", kFamiliesUsage},
+                                                   {"density", kDensityUsage},
+                                                   {"import-defaults", kImportDefaultsUsage},
+                                                   {"list", kListUsage},
+                                                   {"tolerance", kToleranceUsage},
+                                                   {"thermal", kThermalUsage},
+                                                   {"find", kFindUsage},
+                                                   {"maintenance", kMaintenanceUsage}}};
 
 std::string fullHelp() {
     std::string help(kOverview);
@@ -1424,6 +1436,83 @@ int runList(const std::vector<std::string>& args, const fs::path& executable, st
     return kExitOk;
 }
 
+// A VALUE of the maintenance command: a number written with "." (an empty text counts as 0).
+double parseColumnValue(const std::string& text) {
+    if (text.empty()) return 0.0;
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        throw UsageError{"VALUE expects a number such as 3.5, not \"" + text + "\""};
+    return value;
+}
+
+int runMaintenance(const std::vector<std::string>& args, std::ostream& out) {
+    std::optional<int> command;
+    wizard::MaintenanceRow row;
+    row.values.push_back(0.0); // column 0, the designation
+    row.kgm = "0";
+    row.hgw = "0";
+    bool help = false;
+    std::optional<UsageError> error;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (isHelpOption(a)) {
+            help = true;
+            continue;
+        }
+        try {
+            if (a == "--command" || a == "--kgm" || a == "--hgw") {
+                if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+                const std::string& v = args[++i];
+                if (a == "--command")
+                    command = parseInt(a, v);
+                else
+                    (a == "--kgm" ? row.kgm : row.hgw) = base::formatNumber(parseAmount(a, v));
+            } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+                throw UsageError{"unknown option " + a};
+            } else {
+                row.values.push_back(parseColumnValue(a));
+            }
+        } catch (const UsageError& e) {
+            if (!error) error = e;
+        }
+    }
+    if (help) {
+        out << kMaintenanceUsage;
+        return kExitOk;
+    }
+    if (error) throw *error;
+    if (!command) throw UsageError{"--command is required"};
+    if (*command < 1 || *command > wizard::kMaintenanceCommandCount)
+        throw UsageError{"--command expects a command number from 1 to 14, not " + std::to_string(*command)};
+    const wizard::MaintenanceResult result = wizard::runMaintenance(*command, row);
+    JsonWriter json;
+    json.beginObject();
+    for (const auto& [name, text] : {std::pair{"kgm", &result.kgm}, {"hgw", &result.hgw}}) {
+        json.key(name);
+        if (*text)
+            json.value(std::string_view(**text));
+        else
+            json.null();
+    }
+    json.key("columns");
+    json.beginObject();
+    for (const wizard::ColumnText& c : result.columns) {
+        json.key(std::to_string(c.column));
+        json.value(std::string_view(c.text));
+    }
+    json.endObject();
+    if (result.llCheck) {
+        json.key("ll_check");
+        json.value(std::string_view(*result.llCheck));
+    }
+    json.endObject();
+    out << json.str() << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
@@ -1456,6 +1545,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "find") return runFind(rest, executable, out, err);
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
         if (command == "list") return runList(rest, executable, out, err);
+        if (command == "maintenance") return runMaintenance(rest, out);
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {
         err << "ponderix-cli: " << e.text << '\n';

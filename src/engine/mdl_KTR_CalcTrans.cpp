@@ -9,6 +9,7 @@
 
 #include "engine/mdl_KTR_CalcTrans.h"
 
+#include "engine/AngleSection.h"
 #include "engine/FormulaParts.h"
 #include "engine/mdl_KTR_Functions.h"
 
@@ -594,38 +595,9 @@ FormulaResult rolledAngle(const EntryReader& in) {
     if (r1 > a - t) return impossible(3);
     if (r1 > b - t) return impossible(3);
     if (r2 > t) return impossible(4);
-    const double U = kPi * r1 / 2 + (b - t - r1 - r2) + (a - t - r1 - r2) + kPi * r2 + 2 * (t - r2) + a + b;
-
-    struct Part {
-        double area, x, y, ix, iy; // centroid from the outer faces, own moments about x and y
-    };
-    const double root = r1 * r1 - kPiQuarter * (2 * r1) * (2 * r1) / 4;
-    const double toe = -(r2 * r2 - kPiQuarter * (2 * r2) * (2 * r2) / 4);
-    const double rootOwn = 0.00755 * r1 * r1 * r1 * r1;
-    const double toeOwn = 0.00755 * r2 * r2 * r2 * r2;
-    const std::array<Part, 5> parts{{
-        {t * a, a / 2, t / 2, a * cube(t) / 12, t * cube(a) / 12},
-        {(b - t) * t, t / 2, t + (b - t) / 2, t * cube(b - t) / 12, (b - t) * cube(t) / 12},
-        {root, 0.2234 * r1 + t, 0.2234 * r1 + t, rootOwn, rootOwn},
-        {toe, a - 0.2234 * r2, t - 0.2234 * r2, toeOwn, toeOwn},
-        {toe, t - 0.2234 * r2, b - 0.2234 * r2, toeOwn, toeOwn},
-    }};
-    double A = 0, momentX = 0, momentY = 0;
-    for (const Part& part : parts) {
-        A += part.area;
-        momentX += part.area * part.x;
-        momentY += part.area * part.y;
-    }
-    const double ex = centroid(momentX, A);
-    const double ey = centroid(momentY, A);
-    // Parallel-axis sums. The own moments of the two removed toe roundings enter with a plus sign, as the
-    // published values of this section were computed; against subtracting them this adds 4 × 0.00755 r2⁴,
-    // which is of the order of the error of the 0.2234 r / 0.00755 r⁴ approximations themselves.
-    double Iy = 0, Ix = 0;
-    for (const Part& part : parts) {
-        Iy += part.iy + part.area * (ex - part.x) * (ex - part.x);
-        Ix += part.ix + part.area * (ey - part.y) * (ey - part.y);
-    }
+    const engine::AngleSection section = engine::angleSection(a, b, t, r1, r2);
+    const double A = section.area, U = section.perimeter;
+    const double ex = section.alongA, ey = section.alongB, Iy = section.aboutLegB, Ix = section.aboutLegA;
     const double S = U * L + 2 * A;
     return success(A, L, S, {A, U * L, S, U, ex, ey, Iy, Ix});
 }

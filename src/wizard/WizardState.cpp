@@ -107,21 +107,6 @@ std::string combinationDesignation(int category, std::string_view size, std::str
     return designation;
 }
 
-double roundHalfEven(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    // The scaled value is first rounded to 6 decimals, so that 3.4395 (held as 3.43949999…) counts as the
-    // half it was written as.
-    const double scaled = std::round(value * scale * 1e6) / 1e6;
-    const double floor = std::floor(scaled);
-    const double fraction = scaled - floor;
-    double rounded = floor;
-    if (fraction > 0.5)
-        rounded = floor + 1.0;
-    else if (fraction == 0.5)
-        rounded = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-    return rounded / scale;
-}
-
 WizardState::WizardState(int category, WizardMode mode, int familyIndex)
     : category_(category), mode_(mode), familyIndex_(familyIndex) {}
 

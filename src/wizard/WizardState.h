@@ -17,6 +17,7 @@
 // duplicate material) take the Asker and return whether they changed anything.
 
 #include "storage/FamilyFile.h"
+#include "wizard/Maintenance.h" // roundHalfEven
 
 #include <filesystem>
 #include <string>
@@ -74,8 +75,6 @@ storage::Combination newCombination(std::string_view designation);
 // The designation of a combination: size designation, " - " and material name; for parts (category 7)
 // the size designation alone.
 std::string combinationDesignation(int category, std::string_view size, std::string_view material);
-// `value` rounded to `decimals` decimals, halves to the even digit.
-double roundHalfEven(double value, int decimals);
 
 class WizardState {
 public:

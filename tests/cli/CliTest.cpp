@@ -701,3 +701,50 @@ TEST(CliFind, HitsOfTheDefaultDataInTheFindersOrder) {
     test::TempDir empty;
     EXPECT_EQ(run({"find", "--data-folder", empty.path().string(), "--type", "1", "--value", "3"}).exit, 2);
 }
+
+TEST(CliMaintenance, WritesWhatTheCommandWrites) {
+    const CliRun angle = run({"maintenance", "--command", "14", "50", "5", "7", "3.5"});
+    ASSERT_EQ(angle.exit, 0) << angle.err;
+    EXPECT_TRUE(angle.err.empty());
+    EXPECT_EQ(angle.out,
+              "{\"kgm\": \"3.77\", \"hgw\": null, \"columns\": {\"5\": \"193.99\", \"6\": \"4.803\", "
+              "\"7\": \"0.194\", \"8\": \"14.04\", \"9\": \"0\", \"10\": \"0\", \"11\": \"0\", "
+              "\"12\": \"10.965\", \"14\": \"0\", \"16\": \"0\", \"18\": \"0\"}}\n");
+
+    // Command 11 reads the corner radii from columns 6 and 7; an empty VALUE counts as 0.
+    const CliRun rhs = run({"maintenance", "--command", "11", "50", "30", "2.6", "", "", "3.9", "2.6"});
+    ASSERT_EQ(rhs.exit, 0) << rhs.err;
+    EXPECT_EQ(rhs.out,
+              "{\"kgm\": \"2.996\", \"hgw\": \"3\", \"columns\": {\"8\": \"153.304\", \"9\": \"3.817\", "
+              "\"10\": \"0.153\"}}\n");
+
+    const CliRun commercial = run({"maintenance", "--command", "13", "--kgm", "23.456"});
+    EXPECT_EQ(commercial.out, "{\"kgm\": null, \"hgw\": \"23.5\", \"columns\": {}}\n");
+    const CliRun copy = run({"maintenance", "--command", "1", "--kgm", "4.5", "--hgw", "6000"});
+    EXPECT_EQ(copy.out, "{\"kgm\": null, \"hgw\": \"4.5\", \"columns\": {}, \"ll_check\": \"00010\"}\n");
+}
+
+TEST(CliMaintenance, UsageErrorsExitWithTwoAndOneLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"maintenance", "50"},
+        {"maintenance", "--command", "15", "50"},
+        {"maintenance", "--command", "0"},
+        {"maintenance", "--command", "x"},
+        {"maintenance", "--command"},
+        {"maintenance", "--command", "4", "1,5"},
+        {"maintenance", "--command", "4", "--diameter", "5"},
+        {"maintenance", "--command", "13", "--kgm", "-1"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("ponderix-cli: ", 0), 0u) << r.err;
+    }
+    const CliRun help = run({"maintenance", "--command", "x", "--help"});
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_EQ(help.out.rfind("ponderix-cli maintenance ", 0), 0u);
+    EXPECT_TRUE(run({"--help"}).has("ponderix-cli maintenance --command N"));
+}

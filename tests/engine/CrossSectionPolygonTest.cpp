@@ -135,31 +135,6 @@ PolygonSection semicircleSection(double d) {
     return PolygonSection{}.addSolid(ring);
 }
 
-// Angle with legs a (along x) and b (along y), both of thickness t, root radius r1 in the inner corner and
-// toe radius r2 at the inner edge of each leg end; outer faces on the axes.
-PolygonSection rolledAngleSection(double a, double b, double t, double r1, double r2) {
-    Ring ring{{0.0, 0.0}, {a, 0.0}};
-    ring.lineTo(a, t - r2);
-    if (r2 > 0.0) ring.arc(a - r2, t - r2, r2, 0.0, kPi / 2.0);
-    ring.lineTo(t + r1, t);
-    if (r1 > 0.0) ring.arc(t + r1, t + r1, r1, -kPi / 2.0, -kPi);
-    ring.lineTo(t, b - r2);
-    if (r2 > 0.0) ring.arc(t - r2, b - r2, r2, 0.0, kPi / 2.0);
-    ring.lineTo(t - r2, b).lineTo(0.0, b);
-    return PolygonSection{}.addSolid(ring);
-}
-
-// Rectangle a × b centred on the origin with corners rounded to radius r.
-PolygonSection roundedRectangleSection(double a, double b, double r) {
-    const double x = a / 2.0 - r, y = b / 2.0 - r;
-    Ring ring;
-    ring.arc(x, -y, r, -kPi / 2.0, 0.0);
-    ring.arc(x, y, r, 0.0, kPi / 2.0);
-    ring.arc(-x, y, r, kPi / 2.0, kPi);
-    ring.arc(-x, -y, r, kPi, 1.5 * kPi);
-    return PolygonSection{}.addSolid(ring);
-}
-
 // ---- Exact formulas, per type -------------------------------------------------------------------------
 // Each factory takes the entries as typed and the length unit factor (1 for m, 1000 for mm).
 

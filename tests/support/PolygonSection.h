@@ -279,4 +279,31 @@ private:
     std::vector<Ring> m_rings;
 };
 
+// ---- Section figures ----------------------------------------------------------------------------------
+
+// Angle with legs a (along x) and b (along y), both of thickness t, root radius r1 in the inner corner and
+// toe radius r2 at the inner edge of each leg end; outer faces on the axes.
+inline PolygonSection rolledAngleSection(double a, double b, double t, double r1, double r2) {
+    Ring ring{{0.0, 0.0}, {a, 0.0}};
+    ring.lineTo(a, t - r2);
+    if (r2 > 0.0) ring.arc(a - r2, t - r2, r2, 0.0, std::numbers::pi / 2.0);
+    ring.lineTo(t + r1, t);
+    if (r1 > 0.0) ring.arc(t + r1, t + r1, r1, -std::numbers::pi / 2.0, -std::numbers::pi);
+    ring.lineTo(t, b - r2);
+    if (r2 > 0.0) ring.arc(t - r2, b - r2, r2, 0.0, std::numbers::pi / 2.0);
+    ring.lineTo(t - r2, b).lineTo(0.0, b);
+    return PolygonSection{}.addSolid(ring);
+}
+
+// Rectangle a × b centred on the origin with corners rounded to radius r.
+inline PolygonSection roundedRectangleSection(double a, double b, double r) {
+    const double x = a / 2.0 - r, y = b / 2.0 - r;
+    Ring ring;
+    ring.arc(x, -y, r, -std::numbers::pi / 2.0, 0.0);
+    ring.arc(x, y, r, 0.0, std::numbers::pi / 2.0);
+    ring.arc(-x, y, r, std::numbers::pi / 2.0, std::numbers::pi);
+    ring.arc(-x, -y, r, std::numbers::pi, 1.5 * std::numbers::pi);
+    return PolygonSection{}.addSolid(ring);
+}
+
 } // namespace ponderix::test
