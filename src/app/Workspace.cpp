@@ -149,6 +149,7 @@ void Workspace::loadUnitAndBodyTables(base::Asker& asker) {
     for (const auto& [category, description] : described)
         engine::loadBodyDescription(language / base::traitsOf(category).descriptionFile, *description, asker);
     engine::readValueTypes(language / "vftyp.rdb", valueTypes, asker);
+    engine::readValueTypes(language / "wiztyp.rdb", infoTypes, asker);
 }
 
 void Workspace::loadExchangeRates(base::Asker& asker) {

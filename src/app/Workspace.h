@@ -90,6 +90,7 @@ public:
     storage::DataSet data;
     engine::CalcState calc;
     std::vector<engine::ValueType> valueTypes; // the value finder's types (language folder)
+    std::vector<engine::InfoType> infoTypes;   // the types of the family information columns
 
     std::filesystem::path dataFolder() const;
     // The language folder of this run: the settings' language, or the installed language the start fell

@@ -28,8 +28,11 @@ struct ValueType {
     bool operator==(const ValueType&) const = default;
 };
 
-// Reads the value type table; false (message through `asker`) when it cannot be read. The row number
-// is the code.
+// The information types of the family columns ("wiztyp.rdb" of the language folder) have the same layout.
+using InfoType = ValueType;
+
+// Reads a value type (or information type) table; false (message through `asker`) when it cannot be
+// read. The row number is the code.
 bool readValueTypes(const std::filesystem::path& path, std::vector<ValueType>& types, base::Asker& asker);
 
 // Whether an information column of type `code` (compared as text after trimming blanks) holds values of

@@ -57,6 +57,12 @@ TEST(Workspace, FirstStartCopiesTheSettingsAndImportsTheDefaultData) {
     EXPECT_FALSE(ws.data.families(2).empty());
     EXPECT_EQ(ws.units.length.unit(2), "mm");
     EXPECT_EQ(ws.trans.type(0).typeName, "Rechteck-Querschnitt (Quader)");
+    // the value finder's types and the information types of the family columns, numbered by their rows
+    ASSERT_GE(ws.valueTypes.size(), 9u);
+    EXPECT_EQ(ws.valueTypes[0].code, 1);
+    EXPECT_EQ(ws.valueTypes[0].symbol, "Aq");
+    ASSERT_GE(ws.infoTypes.size(), 12u);
+    EXPECT_EQ(ws.infoTypes[10].code, 11);
     EXPECT_EQ(ws.texts.MainCaption(), "Ponderix professional");
     // message 137: line 1, two line breaks, line 2; information icon
     const auto welcome = app::Workspace::welcomeMessage();
