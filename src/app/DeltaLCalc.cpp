@@ -20,12 +20,6 @@ std::string text(const Workspace& ws, int index) {
     return ws.texts.text(TextTable::txtDeltaL, index);
 }
 
-double typedNumber(std::string_view typed) {
-    std::string t(typed);
-    std::replace(t.begin(), t.end(), ',', '.');
-    return base::readNumber(t);
-}
-
 bool isProfile(int category) {
     return category == base::kStandardProfiles || category == base::kCustomProfiles;
 }
@@ -98,8 +92,8 @@ void DeltaLCalc::setMaterial(const storage::MaterialRecord& record) {
 }
 
 void DeltaLCalc::absorb(const DeltaLTexts& typed) {
-    length_ = typedNumber(typed.length);
-    deltaT_ = typedNumber(typed.deltaT);
+    length_ = base::readEntryNumber(typed.length);
+    deltaT_ = base::readEntryNumber(typed.deltaT);
     state_.lengthText = base::formatNumber(length_);
     state_.deltaTText = base::formatNumber(deltaT_);
 }
@@ -143,8 +137,8 @@ void DeltaLCalc::info() {
 }
 
 void DeltaLCalc::inputLeft(const DeltaLTexts& typed) {
-    state_.lengthText = base::formatNumber(typedNumber(typed.length));
-    state_.deltaTText = base::formatNumber(typedNumber(typed.deltaT));
+    state_.lengthText = base::formatNumber(base::readEntryNumber(typed.length));
+    state_.deltaTText = base::formatNumber(base::readEntryNumber(typed.deltaT));
 }
 
 } // namespace ponderix::app

@@ -23,13 +23,6 @@ std::string text(const Workspace& ws, int index) {
     return ws.texts.text(TextTable::txtTolerance, index);
 }
 
-// A box's text as the number it reads as, "," taken as ".".
-double typedNumber(std::string_view typed) {
-    std::string text(typed);
-    std::replace(text.begin(), text.end(), ',', '.');
-    return base::readNumber(text);
-}
-
 } // namespace
 
 ToleranceCalc::ToleranceCalc(Workspace& workspace, base::Asker& asker) : ws_(workspace), asker_(asker) {}
@@ -94,10 +87,10 @@ void ToleranceCalc::showMode() {
 }
 
 void ToleranceCalc::absorb(const ToleranceTexts& typed) {
-    nominal() = typedNumber(typed.nominal);
+    nominal() = base::readEntryNumber(typed.nominal);
     state_.nominalText = base::formatNumber(nominal());
     if (state_.mode == ToleranceMode::Angle) {
-        angle_ = typedNumber(typed.angle);
+        angle_ = base::readEntryNumber(typed.angle);
         state_.angleText = base::formatNumber(angle_);
     }
 }
@@ -135,8 +128,9 @@ void ToleranceCalc::calculate(const ToleranceTexts& typed) {
 }
 
 void ToleranceCalc::inputLeft(const ToleranceTexts& typed) {
-    state_.nominalText = base::formatNumber(typedNumber(typed.nominal));
-    if (state_.mode == ToleranceMode::Angle) state_.angleText = base::formatNumber(typedNumber(typed.angle));
+    state_.nominalText = base::formatNumber(base::readEntryNumber(typed.nominal));
+    if (state_.mode == ToleranceMode::Angle)
+        state_.angleText = base::formatNumber(base::readEntryNumber(typed.angle));
 }
 
 } // namespace ponderix::app

@@ -17,12 +17,6 @@ std::string text(const Workspace& ws, int index) {
     return ws.texts.text(TextTable::txtValueFinder, index);
 }
 
-double typedNumber(std::string_view typed) {
-    std::string t(typed);
-    std::replace(t.begin(), t.end(), ',', '.');
-    return base::readNumber(t);
-}
-
 std::string twoDigits(int n) {
     std::string s = std::to_string(n);
     return s.size() < 2 ? "0" + s : s;
@@ -103,9 +97,9 @@ void ValueFinderView::showTolerances() {
 }
 
 void ValueFinderView::absorb(const ValueFinderTexts& typed) {
-    value_ = typedNumber(typed.value);
-    percent_ = typedNumber(typed.percent);
-    absolute_ = typedNumber(typed.absolute);
+    value_ = base::readEntryNumber(typed.value);
+    percent_ = base::readEntryNumber(typed.percent);
+    absolute_ = base::readEntryNumber(typed.absolute);
 }
 
 void ValueFinderView::chooseType(int code, const ValueFinderTexts& typed) {
@@ -134,9 +128,9 @@ void ValueFinderView::find(const ValueFinderTexts& typed) {
 }
 
 void ValueFinderView::inputLeft(const ValueFinderTexts& typed) {
-    state_.value.text = base::formatNumber(typedNumber(typed.value));
-    state_.percent.text = base::formatNumber(typedNumber(typed.percent));
-    state_.absolute.text = base::formatNumber(typedNumber(typed.absolute));
+    state_.value.text = base::formatNumber(base::readEntryNumber(typed.value));
+    state_.percent.text = base::formatNumber(base::readEntryNumber(typed.percent));
+    state_.absolute.text = base::formatNumber(base::readEntryNumber(typed.absolute));
 }
 
 void ValueFinderView::search() {

@@ -155,4 +155,11 @@ std::string normaliseEntryText(std::string_view text) {
     return formatNumber(readNumber(text));
 }
 
+double readEntryNumber(std::string_view text) {
+    std::string point(text);
+    for (char& c : point)
+        if (c == ',') c = '.';
+    return readNumber(point);
+}
+
 } // namespace ponderix::base

@@ -50,6 +50,9 @@ std::optional<char> acceptEntryKey(std::string_view current, char key, bool allo
 std::string filterEntryInsertion(std::string_view current, std::string_view inserted,
                                  bool allowMinus = false);
 
+// The number a box's text stands for when a "," was typed for the decimal point ("12,5" → 12.5).
+double readEntryNumber(std::string_view text);
+
 // Normalises an entry text the way leaving an entry box does: the number it reads as, written by
 // formatNumber.
 std::string normaliseEntryText(std::string_view text);

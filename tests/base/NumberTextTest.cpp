@@ -160,3 +160,10 @@ TEST(NumberText, RoundTripTextReadsBackExactly) {
 }
 
 } // namespace
+
+TEST(NumberText, EntryNumbersTakeACommaForThePoint) {
+    EXPECT_DOUBLE_EQ(ponderix::base::readEntryNumber("12,5"), 12.5);
+    EXPECT_DOUBLE_EQ(ponderix::base::readEntryNumber("4000.1"), 4000.1);
+    EXPECT_DOUBLE_EQ(ponderix::base::readEntryNumber("-0,6"), -0.6);
+    EXPECT_DOUBLE_EQ(ponderix::base::readEntryNumber(""), 0);
+}
