@@ -4,6 +4,7 @@
 #include "base/Message.h"
 #include "base/NumberText.h"
 #include "engine/DrawingFile.h"
+#include "engine/ExtraBodies.h"
 #include "engine/SizeList.h"
 #include "engine/TableBodies.h"
 #include "materials/MaterialStore.h"
@@ -311,6 +312,35 @@ void CalcView::materialApplied(const storage::MaterialRecord& record, const Fiel
     ws_.favourites.choose(record);
     if (!base::traitsOf(ws_.calc.hauswahl).familyMaterials)
         rhoText_ = base::normaliseEntryText(ws_.favourites.current()[storage::MaterialRecord::kRho]);
+    runCalculation();
+}
+
+void CalcView::areaApplied(double totalArea, int areaUnit, const FieldTexts& typed) {
+    auto& calc = ws_.calc;
+    const bool sheet = base::traitsOf(calc.hauswahl).tableEntry == base::TableEntry::Area;
+    const engine::ExtraEntry* extraArea = nullptr;
+    if (calc.hauswahl == base::kExtra)
+        for (const engine::ExtraEntry& e : engine::extraEntryMap(calc.currentType()))
+            if (e.selector == UnitSelector::AInput) extraArea = &e;
+    if (!sheet && !extraArea) return;
+    FieldTexts texts = typed;
+    if (sheet) {
+        // the area becomes the typed member of its pair, as if its entry had been focused
+        if (const std::optional<int> other = engine::onEntryFocus(calc, 7);
+            other && *other >= 0 && *other < engine::kEntryCount)
+            texts.entries[static_cast<std::size_t>(*other)] = "0";
+    }
+    absorb(texts);
+    calc.bodyArea = totalArea;
+    if (sheet) {
+        ws_.selection.setRow(UnitSelector::AInput2, areaUnit);
+        calc.tableArea = ws_.units.area.fromBase(totalArea, areaUnit);
+    } else {
+        ws_.selection.setRow(UnitSelector::AInput, areaUnit);
+        calc.currentEntries()[static_cast<std::size_t>(extraArea->value)] =
+            ws_.units.area.fromBase(totalArea, areaUnit);
+    }
+    setUpEntries();
     runCalculation();
 }
 

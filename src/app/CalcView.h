@@ -224,6 +224,10 @@ public:
     // material moves to the front) and the density of the calculation, which runs again.
     void materialApplied(const storage::MaterialRecord& record, const FieldTexts& typed);
     void sizeChosen(int value, const FieldTexts& typed);
+    // The area calculator handed back a total area (m²) and the row of its result unit: a sheet takes it
+    // as its typed area (entry 7) and an extra body given by area as its area (entry 0), each in that
+    // unit, and the calculation runs again. Other bodies keep their entries.
+    void areaApplied(double totalArea, int areaUnit, const FieldTexts& typed);
     void priceUnitChosen(std::optional<int> unit, const FieldTexts& typed);
     void priceLeft(const FieldTexts& typed);
     // The calculate button (or Enter): a calculation of what is typed now.

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "app/AreaCalc.h"
 #include "app/LanguageTexts.h"
 #include "app/PartsListView.h"
 #include "app/ProgramFolder.h"
@@ -15,6 +16,7 @@
 #include "engine/ThermalExpansion.h"
 #include "engine/Tolerance.h"
 #include "engine/ValueFinder.h"
+#include "engine/mdl_KTR_CalcArea.h"
 #include "materials/DensityMatch.h"
 #include "materials/MaterialSearch.h"
 #include "partslist/PartsListFile.h"
@@ -208,7 +210,22 @@ constexpr std::string_view kFindUsage =
   0..6, or 7 for unrounded; default 3). A value of 0 finds nothing.
 )";
 
-constexpr std::array<CommandUsage, 10> kUsages = {{{"calc", kCalcUsage},
+constexpr std::string_view kAreaUsage =
+    R"(ponderix-cli area --figure N [--length-unit ROW] [--area-unit ROW] [--pieces P] [--alt 1|2]
+                  [--decimals D] [--language CODE] [--program-folder DIR] VALUE...
+  the area of figure N (0..19, as the area calculator's figure buttons) and of P pieces (default 1).
+  VALUE k is entry k of the figure in the order of its description: lengths in the length unit (row of
+  the length table, default 2, mm), angles in degrees, the number of corners as a number; missing
+  values are 0. --alt says which radius of the polygon figures 18 and 19 is typed: 1 the inscribed
+  (entry 1), 2 the circumscribed one (entry 2); without it both count as given.
+  {"outcome": "ok"|"incomplete"|"impossible", "entry": the offending entry or null, "area": m²,
+  "totalArea": m², "areaText", "totalAreaText": the areas in the area unit (row of the area table,
+  default 2) rounded to D decimals (0..6, or 7 for unrounded; default 3), "entries": the values after
+  the calculation (the derived radius filled in, an impossible entry 0)}
+  An incomplete or impossible figure has the area 0.
+)";
+
+constexpr std::array<CommandUsage, 11> kUsages = {{{"calc", kCalcUsage},
                                                    {"materials", kMaterialsUsage},
                                                    {"families", kFamiliesUsage},
                                                    {"density", kDensityUsage},
@@ -217,7 +234,8 @@ constexpr std::array<CommandUsage, 10> kUsages = {{{"calc", kCalcUsage},
                                                    {"tolerance", kToleranceUsage},
                                                    {"thermal", kThermalUsage},
                                                    {"find", kFindUsage},
-                                                   {"maintenance", kMaintenanceUsage}}};
+                                                   {"maintenance", kMaintenanceUsage},
+                                                   {"area", kAreaUsage}}};
 
 std::string fullHelp() {
     std::string help(kOverview);
@@ -1170,6 +1188,113 @@ int runFind(const std::vector<std::string>& args, const fs::path& executable, st
     return kExitOk;
 }
 
+const char* outcomeName(engine::OutcomeKind kind) {
+    switch (kind) {
+    case engine::OutcomeKind::Incomplete:
+        return "incomplete";
+    case engine::OutcomeKind::Impossible:
+        return "impossible";
+    case engine::OutcomeKind::Success:
+        break;
+    }
+    return "ok";
+}
+
+int runArea(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+            std::ostream& err) {
+    std::optional<int> figure, lengthUnit, areaUnit;
+    int alt = 0, decimals = 3;
+    double pieces = 1.0;
+    std::string language = "ger";
+    std::optional<fs::path> programFolderOption;
+    std::vector<double> values;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (isHelpOption(a)) {
+            out << kAreaUsage;
+            return kExitOk;
+        }
+        if (!a.starts_with("--")) {
+            values.push_back(parseAmount("VALUE", a));
+            continue;
+        }
+        if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
+        const std::string& v = args[++i];
+        if (a == "--figure")
+            figure = parseInt(a, v);
+        else if (a == "--length-unit")
+            lengthUnit = parseInt(a, v);
+        else if (a == "--area-unit")
+            areaUnit = parseInt(a, v);
+        else if (a == "--pieces")
+            pieces = parseSigned(a, v);
+        else if (a == "--alt")
+            alt = parseInt(a, v);
+        else if (a == "--decimals")
+            decimals = parseInt(a, v);
+        else if (a == "--language")
+            language = v;
+        else if (a == "--program-folder")
+            programFolderOption = fs::path(v);
+        else
+            throw UsageError{"unknown option " + a};
+    }
+    if (!figure) throw UsageError{"--figure is required"};
+    if (*figure < 0 || *figure >= mdl_KTR_CalcArea::kFigureCount) throw UsageError{"--figure must be 0..19"};
+    if (alt != 1 && alt != 2 && alt != 0) throw UsageError{"--alt must be 1 or 2"};
+    if (decimals < 0 || decimals > 7) throw UsageError{"--decimals must be 0..7"};
+    if (values.size() > static_cast<std::size_t>(mdl_KTR_CalcArea::kFigureEntryCount))
+        throw UsageError{"a figure has at most 7 values"};
+    checkLanguageCode(language);
+    const fs::path programFolder =
+        programFolderOption ? *programFolderOption : app::findProgramFolder(executable);
+    CommandStart run(programFolder, err);
+    if (!startWithLanguageTables(run, language, std::nullopt, programFolder,
+                                 {units::UnitKind::Length, units::UnitKind::Area}))
+        throw UsageError{"cannot read the unit tables of the program folder " + programFolder.string()};
+    const units::UnitTables& tables = run.ws.units;
+    const int lengthRow = unitRow(lengthUnit, 2, tables.length, "--length-unit");
+    const int areaRow = unitRow(areaUnit, 2, tables.area, "--area-unit");
+
+    mdl_KTR_CalcArea::FigureValues entries{};
+    std::copy(values.begin(), values.end(), entries.begin());
+    const mdl_KTR_CalcArea::AreaResult r =
+        mdl_KTR_CalcArea::calcArea(*figure, entries, alt, tables.length.factor(lengthRow));
+    // the values as the calculator shows them afterwards
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        if (r.writeBack[k]) entries[k] = *r.writeBack[k];
+    const bool impossible = r.outcome.kind == engine::OutcomeKind::Impossible;
+    if (impossible) entries[static_cast<std::size_t>(r.outcome.entry)] = 0;
+    const double area = r.outcome.kind == engine::OutcomeKind::Success ? r.area : 0.0;
+    const double total = area * pieces;
+
+    JsonWriter json;
+    json.beginObject();
+    json.key("outcome");
+    json.value(std::string_view(outcomeName(r.outcome.kind)));
+    json.key("entry");
+    if (impossible)
+        json.value(r.outcome.entry);
+    else
+        json.null();
+    json.key("area");
+    json.value(area);
+    json.key("totalArea");
+    json.value(total);
+    json.key("areaText");
+    json.value(app::areaText(tables.area, areaRow, area, decimals));
+    json.key("totalAreaText");
+    json.value(app::areaText(tables.area, areaRow, total, decimals));
+    json.key("entries");
+    json.beginArray();
+    for (const double value : entries)
+        json.value(value);
+    json.endArray();
+    json.endObject();
+    out << json.str() << '\n';
+    return kExitOk;
+}
+
 int runTolerance(const std::vector<std::string>& args, std::ostream& out) {
     const DataOptions o = parseDataOptions(args, {"--mode", "--class", "--nominal", "--angle", "--decimals"});
     if (o.help) {
@@ -1543,6 +1668,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "tolerance") return runTolerance(rest, out);
         if (command == "thermal") return runThermal(rest, executable, out, err);
         if (command == "find") return runFind(rest, executable, out, err);
+        if (command == "area") return runArea(rest, executable, out, err);
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
         if (command == "list") return runList(rest, executable, out, err);
         if (command == "maintenance") return runMaintenance(rest, out);

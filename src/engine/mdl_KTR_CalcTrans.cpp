@@ -11,6 +11,7 @@
 
 #include "engine/AngleSection.h"
 #include "engine/FormulaParts.h"
+#include "engine/SectionShapes.h"
 #include "engine/mdl_KTR_Functions.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@ namespace {
 using engine::FormulaInput;
 using engine::FormulaResult;
 using engine::Outcome;
-using mdl_KTR_Functions::acosd;
 using mdl_KTR_Functions::atand;
 using mdl_KTR_Functions::cosd;
 using mdl_KTR_Functions::kPi;
@@ -237,11 +237,10 @@ FormulaResult circularSegment(const EntryReader& in) {
     if (d == 0 || h == 0) return incomplete();
     const double r = d / 2;
     if (h >= r) return impossible(1);
-    const double alpha = 2 * acosd((r - h) / r);
-    const double b = kPi * r * alpha / 180;
-    const double s = 2 * r * sind(alpha / 2);
+    const engine::CircularSegment segment = engine::circularSegmentShape(r, h);
+    const double alpha = segment.alpha, b = segment.arc, s = segment.chord;
     const double U = b + s;
-    const double A = (r * (b - s) + s * h) / 2;
+    const double A = segment.area;
     const double mantle = (b + s) * L;
     const double S = 2 * A + mantle;
     // A segment so flat that (r − h) / r rounds to 1 has no angle and no area; its centroid then lies on
@@ -486,22 +485,10 @@ FormulaResult hexagon(const EntryReader& in) {
     return r;
 }
 
-// The outer polygon of types 24 and 25: whole number of corners and both circle diameters.
-struct Polygon {
-    double n = 0;  // whole number of corners
-    double di = 0; // inscribed circle diameter
-    double du = 0; // circumscribed circle diameter
-};
+using engine::RegularPolygon;
 
-// Completes the pair of radii (entries 1 and 2) from the typed one.
-Polygon readPolygon(const EntryReader& in, double n) {
-    Polygon p{n, 2 * in.length(1), 2 * in.length(2)};
-    if (in.pair() == PairChoice::First) p.du = p.di / cosd(180 / n);
-    if (in.pair() == PairChoice::Second) p.di = p.du * cosd(180 / n);
-    return p;
-}
-
-void writeBackPolygon(const EntryReader& in, const Polygon& p, FormulaResult& r) {
+// The whole number of corners and the derived radius of types 24 and 25, in entry units.
+void writeBackPolygon(const EntryReader& in, const RegularPolygon& p, FormulaResult& r) {
     r.writeBack[0] = p.n;
     if (in.pair() == PairChoice::First) r.writeBack[2] = in.toEntryUnit(p.du / 2);
     if (in.pair() == PairChoice::Second) r.writeBack[1] = in.toEntryUnit(p.di / 2);
@@ -512,10 +499,10 @@ FormulaResult regularPolygon(const EntryReader& in) {
     const double n = std::floor(in.plain(0));
     const double L = in.length(3);
     if (!(n >= 3)) return incomplete();
-    const Polygon p = readPolygon(in, n);
-    const double c = p.du * sind(180 / n);
-    const double U = n * c;
-    const double A = U * p.di / 4;
+    const RegularPolygon p = engine::readRegularPolygon(in, n);
+    const double c = p.side();
+    const double U = p.perimeter();
+    const double A = p.area();
     const double S = U * L + 2 * A;
     FormulaResult r = success(A, L, S, {A, U * L, S, c, U, 360 / n, 180 - 360 / n});
     writeBackPolygon(in, p, r);
@@ -527,15 +514,13 @@ FormulaResult polygonTube(const EntryReader& in) {
     const double n = std::floor(in.plain(0));
     const double s = in.length(3), L = in.length(4);
     if (!(n >= 3)) return incomplete();
-    const Polygon p = readPolygon(in, n);
+    const RegularPolygon p = engine::readRegularPolygon(in, n);
     if (s >= p.di / 2) return impossible(3);
-    const double c = p.du * sind(180 / n);
-    const double diInner = p.di - 2 * s;
-    const double duInner = diInner / cosd(180 / n);
-    const double cInner = duInner * sind(180 / n);
-    const double Uo = n * c;
-    const double Ui = n * cInner;
-    const double A = Uo * p.di / 4 - Ui * diInner / 4;
+    const engine::PolygonRing ring = engine::polygonRing(p, s);
+    const double c = p.side();
+    const double Uo = p.perimeter();
+    const double Ui = ring.inner.perimeter();
+    const double A = ring.area();
     // With both radii as stored, a circumscribed radius too small for the inscribed one can leave the
     // outer polygon smaller than the inner one; that has no area.
     if (in.pair() == PairChoice::Both && A < 0) return impossible(2);
