@@ -25,9 +25,9 @@ constexpr std::string_view kCommandKeys[] = {
 };
 
 // The commands whose windows exist in this version.
-constexpr std::string_view kAvailable[] = {"mnuFileExit",   "btnExit",       "btnPartsList",   "btnPonderix",
-                                           "btnDecPlus",    "btnDecMinus",   "btnDensityCalc", "btnLTol",
-                                           "btnDeltaLCalc", "btnValueFinder"};
+constexpr std::string_view kAvailable[] = {"mnuFileExit",   "btnExit",        "btnPartsList",   "btnPonderix",
+                                           "btnDecPlus",    "btnDecMinus",    "btnDensityCalc", "btnLTol",
+                                           "btnDeltaLCalc", "btnValueFinder", "btnAreaCalc"};
 
 // The commands of the parts list, which exist with the session.
 constexpr std::string_view kListCommands[] = {
@@ -200,6 +200,8 @@ MainAction MainView::command(std::string_view key) {
         action = MainAction::OpenDensityCalc;
     } else if (key == "btnValueFinder") {
         action = MainAction::OpenValueFinder;
+    } else if (key == "btnAreaCalc") {
+        action = MainAction::OpenAreaCalc;
     } else if (key == "btnDeltaLCalc") {
         action = MainAction::OpenDeltaLCalc;
     } else if (key == "btnLTol") {

@@ -51,6 +51,7 @@ enum class MainAction {
     ShowResults,       // the decimals changed: the calculation view shows its results again
     OpenMenuBar,       // the keyboard goes to the menu bar
     OpenDensityCalc,   // the density calculator opens (modal)
+    OpenAreaCalc,      // the area calculator opens (modal); its total may go into the calculation
     OpenToleranceCalc, // the current body is calculated, then the tolerance calculator opens (modal)
     OpenDeltaLCalc,    // the thermal expansion calculator opens (modal)
     OpenValueFinder,   // the value finder opens (modal)

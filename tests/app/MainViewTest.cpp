@@ -79,7 +79,7 @@ TEST(MainView, TheTwoViewsSwitchTheirToolBarsAndTheEditMenu) {
 
 TEST(MainView, CommandsWithoutTheirWindowStayDisabled) {
     Started s;
-    for (const char* key : {"mnuFileSave", "mnuFileOpen", "btnWizard", "btnAreaCalc", "mnuFileRecent1"}) {
+    for (const char* key : {"mnuFileSave", "mnuFileOpen", "btnWizard", "btnHelp", "mnuFileRecent1"}) {
         EXPECT_FALSE(s.command(key).enabled) << key;
         EXPECT_EQ(s.view->command(key), MainAction::None) << key;
     }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 using namespace ponderix;
@@ -747,4 +749,38 @@ TEST(CliMaintenance, UsageErrorsExitWithTwoAndOneLine) {
     EXPECT_EQ(help.exit, 0);
     EXPECT_EQ(help.out.rfind("ponderix-cli maintenance ", 0), 0u);
     EXPECT_TRUE(run({"--help"}).has("ponderix-cli maintenance --command N"));
+}
+
+TEST(CliArea, FigureTimesPiecesWithTheTextsOfTheDialog) {
+    CliRun r =
+        run({"area", "--figure", "0", "--length-unit", "5", "--area-unit", "5", "--pieces", "4", "2", "3"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"outcome\": \"ok\", \"entry\": null, \"area\": 6, \"totalArea\": 24, \"areaText\": "
+                     "\"6.000\", \"totalAreaText\": \"24.000\", \"entries\": [2, 3, 0, 0, 0, 0, 0]}\n");
+    // a regular hexagon of inscribed radius 40 mm: the circumscribed radius is derived, shown in mm²
+    r = run({"area", "--figure", "18", "--alt", "1", "--decimals", "1", "6", "40"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const double side = 80 * std::tan(std::numbers::pi / 6);
+    EXPECT_NEAR(r.number("area"), 6 * side * 80 / 4 * 1e-6, 1e-15);
+    EXPECT_TRUE(r.has("\"areaText\": \"5542.6\"")) << r.out;
+    EXPECT_TRUE(r.has("\"entries\": [6, 40, 46.188021535170")) << r.out;
+    // impossible: the entry named and reset, the area 0
+    r = run({"area", "--figure", "13", "50", "360"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"outcome\": \"impossible\", \"entry\": 1, \"area\": 0, \"totalArea\": 0, \"areaText\": "
+              "\"0.000\", \"totalAreaText\": \"0.000\", \"entries\": [50, 0, 0, 0, 0, 0, 0]}\n");
+    r = run({"area", "--figure", "8"});
+    EXPECT_TRUE(r.has("\"outcome\": \"incomplete\"")) << r.out;
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"area", "1", "2"},
+             {"area", "--figure", "20", "1"},
+             {"area", "--figure", "0", "--alt", "3", "1"},
+             {"area", "--figure", "0", "--area-unit", "99", "1"},
+             {"area", "--figure", "0", "-1", "2"},
+             {"area", "--figure", "0", "1", "2", "3", "4", "5", "6", "7", "8"},
+             {"area", "--figure", "0", "--colour", "red"}})
+        EXPECT_EQ(run(wrong).exit, 2) << wrong.back();
+    r = run({"help", "area"});
+    EXPECT_TRUE(r.has("ponderix-cli area --figure N")) << r.out;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the dimension drawings data/gfx/99_<ff>.svg of the area calculator's 20 plane figures.
+"""Generates the dimension drawings data/gfx/99_<ff>.svg of the area calculator's 20 plane figures and
+the pictures of its figure buttons, data/gfx/buttons/99_<ff>.svg.
 
 The figures are drawn in the style of the body drawings (drawings.py, whose drawing kit this script
 uses): the figure tinted as a cut face with a 2 px outline, centre lines dash-dotted, dimensions 1 px
@@ -9,6 +10,9 @@ each figure sits in the middle of the 320 x 240 picture.
 The symbols are read from the figure descriptions data/ger/areacalc.txt (the grammar of the body
 description files), so a drawing labels each entry with the symbol its entry caption shows; every symbol
 must be used, and labels must not touch a line, another label or the edge (see drawings.py).
+
+The button pictures (32 x 32, in the flat style of the type buttons made by icons.py) are the outlines of
+the same figures, fitted into the button: the figure light blue with the slate outline, holes left empty.
 
 Run from anywhere:  python3 tools/datagen/areas.py [--force] [99_10 ...]
 """
@@ -21,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from drawings import (GFX, REPO, Fig, Path, add, circle_path, direction, ellipse_path, polar,  # noqa: E402
                       poly_path, polygon_points, read_description)
+from icons import S_LIT, SLATE, Icon, poly_d, write  # noqa: E402
 
 CX, CY = 160, 120  # middle of the picture
 
@@ -236,6 +241,33 @@ def a19(f):  # regular polygon ring: n, ri, ru (outer), s (wall)
     f.on(polar(c, ri - s, wall), polar(c, ri, wall), 3, tpos=1.75, side=direction(wall))
 
 
+class FigureDrawing(Fig):
+    """A drawing that also keeps the outlines of the figure itself (its tinted faces) for the button."""
+
+    def __init__(self, name, symbols):
+        super().__init__(name, symbols)
+        self.outlines = []
+
+    def body(self, path, cut=False):
+        super().body(path, cut)
+        if cut:
+            self.outlines.append(path.polys)
+
+
+def button_icon(fig, size=32, margin=3.0):
+    """The figure's outlines scaled into a square button picture, centred."""
+    points = [p for outline in fig.outlines for poly in outline for p in poly]
+    x0, x1 = min(p[0] for p in points), max(p[0] for p in points)
+    y0, y1 = min(p[1] for p in points), max(p[1] for p in points)
+    scale = (size - 2 * margin) / max(x1 - x0, y1 - y0)
+    dx, dy = size / 2 - (x0 + x1) / 2 * scale, size / 2 - (y0 + y1) / 2 * scale
+    ic = Icon(size)
+    for outline in fig.outlines:
+        rings = [[(x * scale + dx, y * scale + dy) for x, y in poly] for poly in outline]
+        ic.path("".join(poly_d(ring) for ring in rings), S_LIT, SLATE, fill_rule="evenodd")
+    return ic
+
+
 FIGURES = [a00, a01, a02, a03, a04, a05, a06, a07, a08, a09, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19]
 
 
@@ -250,13 +282,14 @@ def main():
         name = "99_%02d" % number
         if only and name not in only:
             continue
-        fig = Fig(name, figures[number])
+        fig = FigureDrawing(name, figures[number])
         func(fig)
         for problem in fig.problems():
             print("%s: %s" % (name, problem))
             failures += 1
         with open(os.path.join(GFX, name + ".svg"), "w", encoding="utf-8", newline="\n") as out:
             out.write(fig.svg())
+        write("buttons/%s.svg" % name, button_icon(fig))
     if failures and not force:
         sys.exit("%d label problems" % failures)
 

@@ -17,11 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -119,6 +117,11 @@ void CalcPanel::showResults() {
 
 void CalcPanel::materialApplied(const storage::MaterialRecord& record) {
     d_->view.materialApplied(record, d_->typed());
+    d_->apply();
+}
+
+void CalcPanel::areaApplied(double totalArea, int areaUnit) {
+    d_->view.areaApplied(totalArea, areaUnit, d_->typed());
     d_->apply();
 }
 

@@ -60,6 +60,9 @@ public:
 
     // The material dialog handed back a material: favourite slot 1 and the calculation's density.
     void materialApplied(const storage::MaterialRecord& record);
+    // The area calculator handed back a total area (m²) in the unit of area-table row `areaUnit`: a sheet
+    // or an extra body given by area takes it, and the calculation runs.
+    void areaApplied(double totalArea, int areaUnit);
 
     // The windows that exist to be opened from the view (their commands are disabled until then).
     void setWindows(const app::CalcViewWindows& windows);
@@ -85,6 +88,7 @@ signals:
     void decimalsText(const QString& text); // status bar field 3
     void wizardRequested();                 // the tip panel's wizard button
     void materialSelectionRequested();      // cmd_MatAuswahl
+    void areaCalculatorRequested();         // cmd_AreaCalc(0), cmd_AreaCalc(1)
     void takeOverRequested();               // cmd_Berechnung_1: take the calculation into the parts list
     void partsListRequested();              // cmd_Berechnung_2, cmd_Berechnung_3: show the parts list
 

@@ -389,6 +389,8 @@ QWidget* CalcPanel::Impl::buildEntryColumn() {
     areaCalcButtons[1]->setIcon(icon(gfx() / "icons" / "btnAreaCalc.svg"));
     areaCalcButtons[1]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     areaCalcButtons[1]->hide();
+    QObject::connect(areaCalcButtons[1], &QToolButton::clicked, q,
+                     [this] { emit q->areaCalculatorRequested(); });
     layout->addWidget(areaCalcButtons[1], 0, Qt::AlignLeft);
 
     sizeList = new EntryBox(EntryBox::Kind::DropDown, area);
@@ -450,6 +452,8 @@ QFrame* CalcPanel::Impl::buildHeadPanel(QWidget* parent) {
     };
     areaCalcButtons[0] = button(QStringLiteral("cmd_AreaCalc_0"), "btnAreaCalc.svg", false);
     areaCalcButtons[0]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QObject::connect(areaCalcButtons[0], &QToolButton::clicked, q,
+                     [this] { emit q->areaCalculatorRequested(); });
     favouritesOnlyButton = button(QStringLiteral("cmd_ShowFavsOnly"), "favourite.svg", true);
     QObject::connect(favouritesOnlyButton, &QToolButton::toggled, q, [this](bool on) {
         if (applying) return;

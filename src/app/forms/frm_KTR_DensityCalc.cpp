@@ -3,6 +3,7 @@
 
 #include "app/forms/frm_KTR_DensityCalc.h"
 
+#include "app/forms/ListFill.h"
 #include "base/Twips.h"
 #include "widgets/EntryBox.h"
 #include "widgets/GridModel.h"
@@ -251,24 +252,8 @@ void frm_KTR_DensityCalc::apply() {
         box->setBackColour(colour(view.background));
         box->setTabStop(view.tabStop);
     }
-    for (std::size_t u = 0; u < units_.size(); ++u) {
-        EntryBox* box = units_[u];
-        const app::ListView& list = s.units[u];
-        bool same = box->count() == static_cast<int>(list.items.size());
-        for (int i = 0; same && i < box->count(); ++i)
-            same = box->itemText(i) == qs(list.items[static_cast<std::size_t>(i)].cells.front());
-        if (!same) {
-            box->clearItems();
-            for (const app::ListItem& item : list.items) {
-                QStringList cells;
-                for (const std::string& cell : item.cells)
-                    cells << qs(cell);
-                box->addRow(cells, item.value);
-            }
-            box->fitColumns();
-        }
-        box->setCurrentIndex(list.current);
-    }
+    for (std::size_t u = 0; u < units_.size(); ++u)
+        showList(units_[u], s.units[u]);
     result_->setCaption(qs(s.densityCaption));
     result_->setText(qs(s.densityText));
     result_->setUnitText(qs(s.densityUnit));

@@ -7,6 +7,7 @@
 #include "app/forms/CalcPanel.h"
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/PartsListPrinting.h"
+#include "app/forms/frm_KTR_AreaCalc.h"
 #include "app/forms/frm_KTR_DeltaLCalc.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
@@ -134,6 +135,7 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     asker_ = asker ? asker : boxes_.get();
     tolerance_ = std::make_unique<app::ToleranceCalc>(ws_, *asker_);
     deltaL_ = std::make_unique<app::DeltaLCalc>(ws_, *asker_);
+    area_ = std::make_unique<app::AreaCalc>(ws_, *asker_);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -160,8 +162,9 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
 
     connect(calc_, &CalcPanel::decimalsText, this, &frm_KTR_Main::setStatusDecimals);
     connect(calc_, &CalcPanel::materialSelectionRequested, this, &frm_KTR_Main::openMaterialSelection);
+    connect(calc_, &CalcPanel::areaCalculatorRequested, this, &frm_KTR_Main::openAreaCalc);
     // the windows the calculation view opens through this window
-    calc_->setWindows({.materialSelection = true, .valueWriteBack = true});
+    calc_->setWindows({.materialSelection = true, .valueWriteBack = true, .areaCalculator = true});
 
     // The window's keys are taken from every key event of the application before its target sees them.
     qApp->installEventFilter(this);
@@ -453,6 +456,9 @@ void frm_KTR_Main::perform(app::MainAction action) {
     case app::MainAction::OpenToleranceCalc:
         openToleranceCalc();
         break;
+    case app::MainAction::OpenAreaCalc:
+        openAreaCalc();
+        break;
     case app::MainAction::OpenDeltaLCalc:
         openDeltaLCalc();
         break;
@@ -517,6 +523,18 @@ void frm_KTR_Main::openDeltaLCalc() {
     dialog.exec();
     main_.setDialogOpen(key, false);
     applyMainState();
+}
+
+void frm_KTR_Main::openAreaCalc() {
+    constexpr std::string_view key = "btnAreaCalc";
+    main_.setDialogOpen(key, true);
+    applyMainState();
+    area_->open(main_.state().panel == app::MainPanel::Calculation);
+    frm_KTR_AreaCalc dialog(*area_, ws_.folders.programFolder, this);
+    dialog.exec();
+    main_.setDialogOpen(key, false);
+    applyMainState();
+    if (area_->state().applied) calc_->areaApplied(area_->state().totalArea, area_->state().areaUnit);
 }
 
 void frm_KTR_Main::openToleranceCalc() {

@@ -3,6 +3,7 @@
 // and the parts-list panel, the status bar with its clock, and the start-up and shutdown order of the
 // program. It owns the Workspace for the whole run; the commands it offers call into the core.
 
+#include "app/AreaCalc.h"
 #include "app/DeltaLCalc.h"
 #include "app/DensityCalc.h"
 #include "app/MainView.h"
@@ -105,6 +106,8 @@ private:
     void openToleranceCalc();
     void openDeltaLCalc();
     void openValueFinder();
+    // The area calculator; a total applied in it goes into the calculation.
+    void openAreaCalc();
     // The parts list: the session and its panel once the settings are known, the list of the command
     // line or the last list, and what the grid and the calculator hand over.
     void startPartsList(const QStringList& arguments);
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<app::ToleranceCalc> tolerance_; // keeps mode, class and values while the program runs
     std::unique_ptr<app::DeltaLCalc> deltaL_;       // keeps the temperature difference
     app::ValueFinderView valueFinder_;              // keeps the search parameters
+    std::unique_ptr<app::AreaCalc> area_;           // keeps figure, values, pieces and units
     std::unique_ptr<app::PartsListSession> session_;
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;

@@ -1,0 +1,147 @@
+// The area calculator dialog driven offscreen: opened from the main window's tool bar on a sheet shown in
+// mm², a rectangle typed in metres times four pieces, calculated and applied — the sheet's area entry and
+// unit follow; opened from the sheet's own button, an impossible sector clears and focuses its angle and
+// cancelling changes nothing.
+
+#include "app/AreaCalc.h"
+#include "app/forms/CalcPanel.h"
+#include "app/forms/frm_KTR_AreaCalc.h"
+#include "app/forms/frm_KTR_Main.h"
+#include "base/MainCategory.h"
+#include "support/WindowHome.h"
+#include "widgets/EntryBox.h"
+#include "widgets/KeyedBars.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace ponderix;
+using test::Home;
+using test::kProgramFolder;
+using widgets::EntryBox;
+
+namespace {
+
+EntryBox* box(QWidget* parent, const char* name) {
+    auto* found = parent->findChild<EntryBox*>(QLatin1String(name));
+    if (!found) qFatal("no %s", name);
+    return found;
+}
+
+void type(EntryBox* entry, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(entry->field());
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+void choose(EntryBox* selector, int row) {
+    qobject_cast<QComboBox*>(selector->field())->setCurrentIndex(row - 1);
+}
+
+constexpr int kSquareMillimetre = 2;
+constexpr int kMetre = 5;
+
+} // namespace
+
+class AreaCalcDialogTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rectangleAppliedToTheSheet();
+    void impossibleSectorFromTheSheetsButton();
+};
+
+void AreaCalcDialogTest::rectangleAppliedToTheSheet() {
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({}));
+    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
+    if (!language.isEmpty()) {
+        window.workspace().settings.language = language.toStdString();
+        window.languageChanged();
+    }
+    window.show();
+    auto* panel = window.findChild<forms::CalcPanel*>();
+    panel->selectCategory(base::kStandardSheets);
+    choose(box(panel, "sevText_Unit_AInput2"), kSquareMillimetre);
+    QVERIFY(window.calcBar()->button("btnAreaCalc")->isEnabled());
+
+    bool pressed = false;
+    QString areaUnitShown, total;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<forms::frm_KTR_AreaCalc*>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        pressed = window.calcBar()->button("btnAreaCalc")->isChecked();
+        areaUnitShown =
+            qobject_cast<QComboBox*>(box(dialog, "sevText_Unit_AResults")->field())->currentText();
+        QVERIFY(dialog->findChild<QToolButton*>("cmd_AC_0")->isChecked());
+        choose(box(dialog, "sevText_Unit_LInput"), kMetre);
+        type(box(dialog, "sevText_dInput_0"), "2");
+        type(box(dialog, "sevText_dInput_1"), "3");
+        type(box(dialog, "sevText_dAnzahl"), "4");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Berechnung"), Qt::LeftButton);
+        QTRY_COMPARE(box(dialog, "sevText_AResult_0")->text(), QStringLiteral("6000000.000"));
+        total = box(dialog, "sevText_AResult_1")->text();
+        if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
+            const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
+                                   qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
+                                   (language.isEmpty() ? "" : "-" + language);
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(dialog->grab().save(folder + QStringLiteral("/area.png")));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Apply"), Qt::LeftButton);
+    });
+    window.calcBar()->button("btnAreaCalc")->trigger();
+    QVERIFY(pressed);
+    QCOMPARE(areaUnitShown, QStringLiteral("mm²"));
+    QCOMPARE(total, QStringLiteral("24000000.000"));
+    QVERIFY(!window.calcBar()->button("btnAreaCalc")->isChecked());
+    QCOMPARE(box(panel, "sevText_dInput_7")->text(), QStringLiteral("24000000"));
+    QCOMPARE(box(panel, "sevText_Unit_AInput2")->currentValue(), kSquareMillimetre);
+    QCOMPARE(window.workspace().calc.bodyArea, 24.0);
+    QVERIFY(window.workspace().calc.calculated);
+}
+
+void AreaCalcDialogTest::impossibleSectorFromTheSheetsButton() {
+    Home home;
+    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    QVERIFY(window.prepare({}));
+    window.show();
+    auto* panel = window.findChild<forms::CalcPanel*>();
+    panel->selectCategory(base::kStandardSheets);
+    const QString before = box(panel, "sevText_dInput_7")->text();
+    auto* button = panel->findChild<QToolButton*>("cmd_AreaCalc_0");
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+
+    QString angle;
+    bool angleFocused = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<forms::frm_KTR_AreaCalc*>();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<QToolButton*>("cmd_AC_13"), Qt::LeftButton);
+        QVERIFY(!box(dialog, "sevText_dInput_2")->isVisible());
+        type(box(dialog, "sevText_dInput_0"), "50");
+        type(box(dialog, "sevText_dInput_1"), "360");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Berechnung"), Qt::LeftButton);
+        QTRY_VERIFY(!home.asker.messages().empty());
+        angle = box(dialog, "sevText_dInput_1")->text();
+        angleFocused = box(dialog, "sevText_dInput_1")->field()->hasFocus();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Exit"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(home.asker.messages().back().number(), 105);
+    QCOMPARE(angle, QStringLiteral("0"));
+    QVERIFY(angleFocused);
+    QCOMPARE(box(panel, "sevText_dInput_7")->text(), before);
+}
+
+QTEST_MAIN(AreaCalcDialogTest)
+#include "AreaCalcDialogTest.moc"
