@@ -58,6 +58,7 @@ Commands:
   import-defaults  fill a data folder with the default data of the installation
   list             show a parts list (".trz") as JSON or CSV, and write it again
   maintenance      run a maintenance command of the combination editor on one size (JSON)
+  area             the area of a plane figure of the area calculator and of a number of pieces (JSON)
   help             show this text
 
 Messages of the readers are printed on stderr, one line each, in the language of --language (default

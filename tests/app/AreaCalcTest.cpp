@@ -67,6 +67,22 @@ TEST(AreaCalc, OpensOnTheRectangleWithTheTextsOfTheLanguage) {
     EXPECT_TRUE(t.asker.messages().empty());
 }
 
+TEST(AreaCalc, MissingFigureDescriptionsAreToldAndLeaveTheFiguresBare) {
+    Calc t;
+    t.ws->folders.programFolder = t.home / "no-installation";
+    t.calc.open(true);
+    EXPECT_EQ(t.asker.numbers(), std::vector<int>{109});
+    EXPECT_EQ(t.v().figureTips[0], "");
+    EXPECT_EQ(t.v().figureCaption, "");
+    EXPECT_TRUE(t.v().noDrawing);
+    for (const AreaEntryView& e : t.v().entries)
+        EXPECT_FALSE(e.visible);
+    t.calc.selectFigure(18, t.typed({}));
+    t.calc.calculateButton(t.typed({}));
+    EXPECT_EQ(t.s().area, 0);
+    EXPECT_EQ(t.asker.numbers(), std::vector<int>{109});
+}
+
 TEST(AreaCalc, AreaOfOneFigureAndOfAllPieces) {
     Calc t;
     t.calc.open(true);
