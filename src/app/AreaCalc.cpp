@@ -26,13 +26,6 @@ constexpr std::size_t at(int k) {
     return static_cast<std::size_t>(k);
 }
 
-// A box's text as the number it reads as, "," taken as ".".
-double typedNumber(std::string_view typed) {
-    std::string text(typed);
-    std::replace(text.begin(), text.end(), ',', '.');
-    return base::readNumber(text);
-}
-
 bool hasRadiusPair(int figure) {
     return figure == kPolygonFigure || figure == kPolygonRingFigure;
 }
@@ -107,8 +100,8 @@ void AreaCalc::absorb(const AreaTexts& typed) {
     view_.focusEntry.reset();
     auto& values = state_.figureValues[at(state_.figure)];
     for (int k = 0; k < kFigureEntryCount; ++k)
-        if (view_.entries[at(k)].visible) values[at(k)] = typedNumber(typed.entries[at(k)]);
-    state_.pieces = typedNumber(typed.pieces);
+        if (view_.entries[at(k)].visible) values[at(k)] = base::readEntryNumber(typed.entries[at(k)]);
+    state_.pieces = base::readEntryNumber(typed.pieces);
 }
 
 std::string AreaCalc::unitText(int code) const {
