@@ -45,9 +45,7 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-namespace {
-
-Qt::Alignment alignmentOf(app::CellAlign align) {
+Qt::Alignment cellAlignment(app::CellAlign align) {
     switch (align) {
     case app::CellAlign::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
@@ -58,8 +56,6 @@ Qt::Alignment alignmentOf(app::CellAlign align) {
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
-
-} // namespace
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
@@ -76,7 +72,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return icons_[static_cast<std::size_t>(row.icon - 1)];
         return {};
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alignmentOf(column.align));
+        return QVariant::fromValue(cellAlignment(column.align));
     case Qt::BackgroundRole:
         if (row.coloured) return QBrush(QColor(row.background.r, row.background.g, row.background.b));
         return {};
@@ -96,7 +92,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     // does for a caption cut by a narrow column.
     if (role == Qt::DisplayRole) return column.picture ? QString() : QString::fromStdString(column.caption);
     if (role == Qt::ToolTipRole) return QString::fromStdString(column.caption);
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(column.align));
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(cellAlignment(column.align));
     return {};
 }
 

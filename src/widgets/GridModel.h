@@ -12,6 +12,9 @@
 
 namespace ponderix::widgets {
 
+// The alignment of a cell of a core-computed column.
+Qt::Alignment cellAlignment(app::CellAlign align);
+
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "app/PartsListSession.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
+#include "widgets/GridModel.h"
 
 #include <QBrush>
 #include <QColor>
@@ -30,18 +31,6 @@ QString qs(const std::string& text) {
 
 QColor colourOf(const app::Rgb& rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
-}
-
-Qt::Alignment alignmentOf(app::CellAlign align) {
-    switch (align) {
-    case app::CellAlign::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case app::CellAlign::Centre:
-        return Qt::AlignCenter;
-    case app::CellAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 // The totals in the order of their unit selectors.
@@ -130,7 +119,7 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alignmentOf(column.align));
+        return QVariant::fromValue(widgets::cellAlignment(column.align));
     case Qt::BackgroundRole:
         if (c < row.cellColours.size() && row.cellColours[c]) return QBrush(colourOf(*row.cellColours[c]));
         if (row.grid.coloured) return QBrush(colourOf(row.grid.background));
