@@ -2,6 +2,7 @@
 
 #include "app/PartsListSession.h"
 #include "app/Workspace.h"
+#include "base/MainCategory.h"
 
 #include <algorithm>
 
@@ -142,6 +143,11 @@ void MainView::refresh() {
         both("btnRecEdit", "mnuBearb_RecEdit", c.edit);
         both("btnRecDel", "mnuBearb_RecDel", c.remove);
     }
+    // The wizard works on the categories with family tables, and only while the shared data may be
+    // changed from this workstation.
+    const auto& tables = base::kTableCategories;
+    const bool tableCategory = std::find(tables.begin(), tables.end(), ws_.calc.hauswahl) != tables.end();
+    set("btnWizard", wizardAvailable_ && tableCategory && ws_.settings.mode_db == 0);
     setPanel(state_.panel);
     for (const std::string& key : openDialogs_)
         state_.commands[key].checked = true;
@@ -163,6 +169,11 @@ void MainView::setDialogOpen(std::string_view key, bool open) {
         openDialogs_.emplace(key);
     else if (const auto it = openDialogs_.find(key); it != openDialogs_.end())
         openDialogs_.erase(it);
+    refresh();
+}
+
+void MainView::setWizardAvailable(bool available) {
+    wizardAvailable_ = available;
     refresh();
 }
 
@@ -206,6 +217,8 @@ MainAction MainView::command(std::string_view key) {
         action = MainAction::OpenDeltaLCalc;
     } else if (key == "btnLTol") {
         action = MainAction::OpenToleranceCalc;
+    } else if (key == "btnWizard") {
+        action = MainAction::OpenWizard;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
         const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
         if (d >= 0 && d <= 7) {

@@ -55,6 +55,7 @@ enum class MainAction {
     OpenToleranceCalc, // the current body is calculated, then the tolerance calculator opens (modal)
     OpenDeltaLCalc,    // the thermal expansion calculator opens (modal)
     OpenValueFinder,   // the value finder opens (modal)
+    OpenWizard,        // the wizard of the current category starts (start dialog, then the wizard)
     NewEntry,          // the calculator starts a new parts-list entry
     LoadEntry,         // the calculator loads the current entry (copy or edit, by the session's mode)
     CopyList,          // the grid as shown goes to the clipboard
@@ -98,6 +99,8 @@ public:
     void tick();
     // The dialog of command `key` opened or closed: its tool-bar button shows pressed while it is open.
     void setDialogOpen(std::string_view key, bool open);
+    // Whether the wizard exists to be started (its button stays disabled until then).
+    void setWizardAvailable(bool available);
 
 private:
     void setPanel(MainPanel panel);
@@ -108,6 +111,7 @@ private:
     PartsListSession* session_;
     MainViewState state_;
     std::set<std::string, std::less<>> openDialogs_; // the commands whose dialogs are open
+    bool wizardAvailable_ = false;
 };
 
 // A date and time written by a pattern: "dd" day, "MM" month, "yyyy" year, "hh" hours, "mm" minutes,

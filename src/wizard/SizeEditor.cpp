@@ -129,6 +129,13 @@ void SizeEditor::addPreShort(const SizeTexts& texts) {
 }
 
 bool SizeEditor::store(base::Asker& asker) {
+    // A numeric value is stored as its number, also when the input was not left before (Enter applies,
+    // a pasted text never went through the typing filter).
+    for (SizeInput& input : state_.inputs) {
+        if (!input.numeric) continue;
+        std::replace(input.text.begin(), input.text.end(), ',', '.'); // as the typing filter does
+        input.text = normalised(input.text);
+    }
     // The wizard's operations work on its selected size; navigation moves it.
     if (mode_ == EditorMode::Edit) wizard_.selectSize(state_.selectedSize);
     if (!wizard_.applySize(mode_, row(), asker)) {

@@ -88,6 +88,25 @@ TEST(MainView, CommandsWithoutTheirWindowStayDisabled) {
     EXPECT_EQ(s.view->state().recentFiles[2], "3: " + s.ws->settings.recent[2]);
 }
 
+TEST(MainView, TheWizardStartsInTheCategoriesWithFamilyTablesWhileTheDataMayBeChanged) {
+    Started s;
+    s.view->setWizardAvailable(true);
+    struct Case {
+        int category;
+        int modeDb;
+        bool enabled;
+    };
+    const Case cases[] = {{0, 0, false}, {1, 0, false}, {2, 0, true}, {3, 0, true},  {4, 0, false},
+                          {5, 0, true},  {6, 0, true},  {7, 0, true}, {5, 1, false}, {2, 2, false}};
+    for (const Case& c : cases) {
+        s.ws->calc.hauswahl = c.category;
+        s.ws->settings.mode_db = c.modeDb;
+        s.view->refresh();
+        EXPECT_EQ(s.command("btnWizard").enabled, c.enabled) << c.category << " " << c.modeDb;
+        EXPECT_EQ(s.view->command("btnWizard"), c.enabled ? MainAction::OpenWizard : MainAction::None);
+    }
+}
+
 TEST(MainView, ADialogsButtonShowsPressedWhileItIsOpen) {
     Started s;
     EXPECT_TRUE(s.command("btnDensityCalc").enabled);

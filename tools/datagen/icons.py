@@ -786,8 +786,151 @@ def tb_tol_angle():
     return ic
 
 
+# The wizard: its five views and the commands of each view. The grid pictures share one table; the column
+# commands mark a column, the size commands a row, the combination commands a check-box column.
+def wiz_columns(ic, marked):
+    """A table whose column `marked` (0..2) is highlighted: the information columns."""
+    x0, y0, x1, y1 = 2.25, 3, 18.75, 17.5
+    ic.rect(x0, y0, x1 - x0, y1 - y0, PAPER, rx=1.2)
+    w = (x1 - x0) / 3
+    ic.rect(x0 + w * marked, y0, w, y1 - y0, BLUE_L, None)
+    ic.rect(x0 + w * marked, y0, w, 3.6, BLUE, None)
+    for k in (1, 2):
+        ic.line([(x0 + w * k, y0), (x0 + w * k, y1)], SLATE, 1.0)
+    ic.rect(x0, y0, x1 - x0, y1 - y0, "none", rx=1.2)
+
+
+def wiz_rows(ic, selected):
+    table(ic, 2.25, 3, 18.75, 17.5, 3, 7.5, BLUE, selected=selected)
+
+
+def tb_wiz_view_designation():
+    ic = Icon(24)
+    # a label tag with its eyelet and two lines of text
+    ic.poly([(2.5, 7), (7.5, 3), (21.5, 3), (21.5, 21), (7.5, 21), (2.5, 17)], AMBER_L)
+    ic.circle(6.5, 12, 1.4, WHITE)
+    for y, x in ((9, 18.5), (12, 17), (15, 18.5)):
+        ic.line([(10, y), (x, y)], SLATE, 1.4)
+    return ic
+
+
+def material_blocks(ic, x0, y0, s):
+    for i, colour in enumerate((BLUE_M, AMBER_M, MIST)):
+        ic.rect(x0 + i * s * 0.42, y0 + (2 - i) * s * 0.28, s * 0.62, s * 0.62, colour, rx=0.8)
+
+
+def tb_wiz_view_materials():
+    ic = Icon(24)
+    material_blocks(ic, 2.5, 3, 15)
+    return ic
+
+
+def tb_wiz_view_info():
+    ic = Icon(24)
+    wiz_columns(ic, 1)
+    ic.rect(2.25, 3, 16.5, 14.5, "none", rx=1.2)
+    ic.path(mv(14, 21) + ln(22, 21) + mv(14, 21) + ln(14, 19) + mv(22, 21) + ln(22, 19), "none", AMBER, 1.6)
+    return ic
+
+
+def tb_wiz_view_sizes():
+    ic = Icon(24)
+    table(ic, 2.75, 3.75, 21.25, 20.25, 4, 8.5)
+    return ic
+
+
+def tb_wiz_view_combinations():
+    ic = Icon(24)
+    table(ic, 2.75, 3.75, 21.25, 20.25, 4, 8.5)
+    for i in range(4):
+        y = 3.75 + (20.25 - 3.75) / 5 * (i + 1.5)
+        if i != 2:
+            ic.path(mv(3.9, y) + ln(5.3, y + 1.3) + ln(7.5, y - 1.4), "none", GREEN, 1.5)
+    return ic
+
+
+def tb_wiz_mat_add():
+    ic = Icon(24)
+    material_blocks(ic, 1.5, 2, 13)
+    badge(ic, 17.75, 17.25, 5.25, GREEN, "plus")
+    return ic
+
+
+def tb_wiz_column(marked, symbol=None, colour=GREEN, arrow=0, edit=False):
+    def make():
+        ic = Icon(24)
+        wiz_columns(ic, marked)
+        if symbol:
+            badge(ic, 17.75, 17.25, 5.25, colour, symbol)
+        if edit:
+            pencil(ic, 10.5, 21.5, 15, 4.4)
+        if arrow:
+            x = 18.5
+            top, bottom = (13, 22) if arrow < 0 else (13, 22)
+            tip = top if arrow < 0 else bottom
+            base = bottom if arrow < 0 else top
+            d = arrow * -1
+            cased(ic, mv(x, base) + ln(x, tip) + mv(x - 3, tip + 3 * d) + ln(x, tip) + ln(x + 3, tip + 3 * d),
+                  AMBER, 2.2)
+        return ic
+    return make
+
+
+def tb_wiz_row(selected, symbol=None, colour=GREEN, edit=False):
+    def make():
+        ic = Icon(24)
+        wiz_rows(ic, selected)
+        if symbol:
+            badge(ic, 17.75, 17.25, 5.25, colour, symbol)
+        if edit:
+            pencil(ic, 10.5, 21.5, 15, 4.4)
+        return ic
+    return make
+
+
+def tb_wiz_paste():
+    ic = Icon(24)
+    ic.rect(4, 4, 14, 18, AMBER_L, rx=1.2)  # clipboard
+    ic.rect(7.5, 2.5, 7, 3.5, MIST, rx=1)
+    table(ic, 9.5, 9.5, 21.5, 21.5, 3, 13.5, GREEN)
+    return ic
+
+
+def tb_wiz_combination(symbol=None, colour=GREEN, edit=False):
+    def make():
+        ic = Icon(24)
+        table(ic, 2.25, 3, 18.75, 17.5, 3, 7.5, BLUE, selected=1)
+        ic.path(mv(3.4, 10.6) + ln(4.6, 11.8) + ln(6.6, 9.4), "none", GREEN, 1.4)
+        if symbol:
+            badge(ic, 17.75, 17.25, 5.25, colour, symbol)
+        if edit:
+            pencil(ic, 10.5, 21.5, 15, 4.4)
+        return ic
+    return make
+
+
 TOOLBAR = [
     ("btnExit", tb_exit),
+    ("btnViewBez", tb_wiz_view_designation),
+    ("btnViewMat", tb_wiz_view_materials),
+    ("btnViewGeoDef", tb_wiz_view_info),
+    ("btnViewGeo", tb_wiz_view_sizes),
+    ("btnViewTyp", tb_wiz_view_combinations),
+    ("btnMatAdd", tb_wiz_mat_add),
+    ("btnInfoAddHere", tb_wiz_column(1, "plus")),
+    ("btnInfoAddEnd", tb_wiz_column(2, "plus")),
+    ("btnInfoEdit", tb_wiz_column(1, edit=True)),
+    ("btnInfoDel", tb_wiz_column(1, "cross", RED)),
+    ("btnInfoUp", tb_wiz_column(1, arrow=-1)),
+    ("btnInfoDown", tb_wiz_column(1, arrow=1)),
+    ("btnGeoAddHere", tb_wiz_row(1, "plus")),
+    ("btnGeoAddEnd", tb_wiz_row(2, "plus")),
+    ("btnGeoEdit", tb_wiz_row(1, edit=True)),
+    ("btnGeoDel", tb_wiz_row(1, "cross", RED)),
+    ("btnGeoPaste", tb_wiz_paste),
+    ("btnTypEdit", tb_wiz_combination(edit=True)),
+    ("btnTypActivate", tb_wiz_combination("check", GREEN)),
+    ("btnTypDeactivate", tb_wiz_combination("minus", RED)),
     ("btnLength", tb_tol_length),
     ("btnRadius", tb_tol_radius),
     ("btnAngle", tb_tol_angle),
