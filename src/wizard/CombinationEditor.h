@@ -120,6 +120,8 @@ public:
     const CombinationEditorState& state() const { return state_; }
     // Whether any combination was stored or a maintenance command ran.
     bool changed() const { return changed_; }
+    // Whether a changed combination is stored only after message 352 (the status picture shows it).
+    bool confirming() const { return memory_.confirm; }
     // Whether the inputs differ from the stored combination.
     bool dirty(const CombinationInputs& typed) const;
 
