@@ -285,10 +285,12 @@ void CalcPanel::Impl::apply() {
 
     const std::optional<int> focus = s.focusEntry;
     const QString decimals = qs(s.decimalsText);
+    const bool categoryChanged = all || s.category != applied.category;
     applied = s;
     appliedOnce = true;
     applying = false;
     emit q->decimalsText(decimals);
+    if (categoryChanged) emit q->categoryShown(applied.category);
 
     if (focus) {
         // the entry to correct: focused (which also makes it the typed member of its pair) with its

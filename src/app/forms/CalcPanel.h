@@ -87,6 +87,7 @@ public:
 signals:
     void decimalsText(const QString& text); // status bar field 3
     void wizardRequested();                 // the tip panel's wizard button
+    void categoryShown(int category);       // another category is shown
     void materialSelectionRequested();      // cmd_MatAuswahl
     void areaCalculatorRequested();         // cmd_AreaCalc(0), cmd_AreaCalc(1)
     void takeOverRequested();               // cmd_Berechnung_1: take the calculation into the parts list

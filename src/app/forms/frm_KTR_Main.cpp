@@ -14,9 +14,12 @@
 #include "app/forms/frm_KTR_ProjectInfo.h"
 #include "app/forms/frm_KTR_ToleranceCalc.h"
 #include "app/forms/frm_KTR_ValueFinder.h"
+#include "base/MainCategory.h"
 #include "base/Platform.h"
 #include "base/Twips.h"
 #include "widgets/KeyedBars.h"
+#include "wizard/forms/frm_KTR_Wizard.h"
+#include "wizard/forms/frm_KTR_WizardStart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,7 +167,15 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     connect(calc_, &CalcPanel::materialSelectionRequested, this, &frm_KTR_Main::openMaterialSelection);
     connect(calc_, &CalcPanel::areaCalculatorRequested, this, &frm_KTR_Main::openAreaCalc);
     // the windows the calculation view opens through this window
-    calc_->setWindows({.materialSelection = true, .valueWriteBack = true, .areaCalculator = true});
+    calc_->setWindows(
+        {.materialSelection = true, .valueWriteBack = true, .areaCalculator = true, .wizard = true});
+    connect(calc_, &CalcPanel::wizardRequested, this, &frm_KTR_Main::openWizard);
+    // the wizard's button follows the category shown
+    connect(calc_, &CalcPanel::categoryShown, this, [this] {
+        main_.refresh();
+        applyMainState();
+    });
+    main_.setWizardAvailable(true);
 
     // The window's keys are taken from every key event of the application before its target sees them.
     qApp->installEventFilter(this);
@@ -465,6 +476,9 @@ void frm_KTR_Main::perform(app::MainAction action) {
     case app::MainAction::OpenValueFinder:
         openValueFinder();
         break;
+    case app::MainAction::OpenWizard:
+        openWizard();
+        break;
     case app::MainAction::CopyList:
         copyList();
         break;
@@ -505,6 +519,59 @@ void frm_KTR_Main::openValueFinder() {
     dialog.exec();
     main_.setDialogOpen(key, false);
     applyMainState();
+}
+
+void frm_KTR_Main::openWizard() {
+    constexpr std::string_view key = "btnWizard";
+    const int category = ws_.calc.hauswahl;
+    if (!base::traitsOf(category).valid || ws_.settings.mode_db != 0) return;
+    main_.setDialogOpen(key, true);
+    applyMainState();
+    const wizard::StartDialogState start = app::WizardSession::startState(ws_, category);
+    const wizard::StartAction action =
+        wizardStart_ ? wizardStart_(start) : frm_KTR_WizardStart::run(this, start);
+    const int selected = ws_.calc.auswahl[static_cast<std::size_t>(category)];
+    if (action == wizard::StartAction::Remove) {
+        const std::string caption = calc_->viewState().typeCaption;
+        if (app::WizardSession::remove(ws_, *asker_, category, selected, caption) ==
+            wizard::RemoveOutcome::Removed)
+            familiesChanged(category, 0);
+    } else if (action != wizard::StartAction::Cancel) {
+        if (auto state = app::WizardSession::open(ws_, *asker_, category, action, selected)) {
+            frm_KTR_Wizard dialog(ws_, *asker_, materialSelection_, std::move(*state), wizardDialogs_, this);
+            if (!base::traitsOf(category).userDefined) {
+                // a standard family shows the pictures the main window shows for it
+                const app::CalcViewState& view = calc_->viewState();
+                const auto& buttons = view.typeButtons[static_cast<std::size_t>(category)];
+                const auto button = static_cast<std::size_t>(selected) < buttons.size()
+                                        ? buttons[static_cast<std::size_t>(selected)].icon
+                                        : std::filesystem::path();
+                dialog.session().setMainPictures(button,
+                                                 view.noDrawing ? std::filesystem::path() : view.drawing);
+                dialog.applyState();
+            }
+            dialog.exec();
+            if (const auto stored = dialog.storedFamily()) familiesChanged(category, *stored);
+        }
+    }
+    main_.setDialogOpen(key, false);
+    applyMainState();
+}
+
+void frm_KTR_Main::familiesChanged(int category, int familyIndex) {
+    // the catalogue shows the category's families as the files now hold them, with the stored one chosen
+    ws_.calc.auswahl[static_cast<std::size_t>(category)] = familyIndex;
+    calc_->rebuildFamilyButtons();
+    calc_->selectCategory(category);
+    calc_->selectType(familyIndex);
+    // the parts list's consistency marks follow the changed tables
+    if (session_) {
+        if (partsListViewShown())
+            session_->rebuild();
+        else
+            session_->markStale();
+    }
+    main_.refresh();
 }
 
 void frm_KTR_Main::openDeltaLCalc() {

@@ -12,6 +12,7 @@
 #include "app/PartsListSession.h"
 #include "app/ToleranceCalc.h"
 #include "app/ValueFinder.h"
+#include "app/WizardSession.h"
 #include "app/Workspace.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
@@ -64,6 +65,11 @@ public:
     // Replaces the printer dialog and the printer (tests); empty prints through the dialog.
     using Printer = std::function<bool(const app::PartsListPrintout&)>;
     void setPrinter(Printer printer) { printer_ = std::move(printer); }
+    // Replace the wizard's start dialog and its sub-dialogs (tests); null / empty show the dialogs. The
+    // wizard dialog itself is real: `wizardShown` is called with it once it shows.
+    using WizardStart = std::function<wizard::StartAction(const wizard::StartDialogState&)>;
+    void setWizardStart(WizardStart start) { wizardStart_ = std::move(start); }
+    void setWizardDialogs(app::WizardDialogs* dialogs) { wizardDialogs_ = dialogs; }
     CalcPanel* calcPanel() const { return calc_; }
     widgets::KeyedMenuBar* menus() const { return menu_; }
     widgets::KeyedToolBar* calcBar() const { return calcBar_; }
@@ -106,6 +112,10 @@ private:
     void openToleranceCalc();
     void openDeltaLCalc();
     void openValueFinder();
+    // btnWizard and the tip panel's cmd_Wiz: start dialog, then the wizard or the removal of a family;
+    // afterwards the catalogue, the size lists and the parts list follow the stored files.
+    void openWizard();
+    void familiesChanged(int category, int familyIndex);
     // The area calculator; a total applied in it goes into the calculation.
     void openAreaCalc();
     // The parts list: the session and its panel once the settings are known, the list of the command
@@ -143,6 +153,8 @@ private:
     std::unique_ptr<app::PartsListSession> session_;
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
+    WizardStart wizardStart_;
+    app::WizardDialogs* wizardDialogs_ = nullptr;
     PartsListPanel* listPanel_ = nullptr; // pic_Main_TRZ
     base::Asker* asker_;
     bool loading_ = true;
