@@ -220,7 +220,7 @@ void frm_KTR_Wizard::build() {
     outer->addWidget(views_, 1);
 
     const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    resize(base::twipsToPixels(11000, dpi), base::twipsToPixels(7200, dpi));
+    resize(base::twipsToPixels(14000, dpi), base::twipsToPixels(9000, dpi));
 }
 
 QWidget* frm_KTR_Wizard::buildDesignationView() {
@@ -517,10 +517,13 @@ void frm_KTR_Wizard::applyGrid(int view) {
         const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
         for (std::size_t c = 0; c < data.columns.size(); ++c) {
             const int width = data.columns[c].widthTwips;
+            const int column = static_cast<int>(c);
             if (width == 0)
-                grid->resizeColumnToContents(static_cast<int>(c));
-            else
-                grid->setColumnWidth(static_cast<int>(c), width <= 1 ? 0 : base::twipsToPixels(width, dpi));
+                grid->resizeColumnToContents(column);
+            else if (width > 1)
+                // the stated width, wide enough for its caption
+                grid->setColumnWidth(column, std::max(base::twipsToPixels(width, dpi),
+                                                      grid->horizontalHeader()->sectionSizeHint(column)));
             grid->setColumnHidden(static_cast<int>(c), width == 1);
         }
         grid->horizontalHeader()->setStretchLastSection(false);
