@@ -193,4 +193,50 @@ bool importDefaultData(const std::filesystem::path& programFolder, const std::fi
     return failed.empty();
 }
 
+bool carryDataSetOver(const std::filesystem::path& oldFolder, const std::filesystem::path& newFolder,
+                      base::Asker& asker, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(newFolder, ec);
+    std::string failed;
+    const auto missing = [&](std::string_view name) {
+        return !std::filesystem::exists(newFolder / name, ec);
+    };
+    const auto written = [&](bool done, std::string_view name) {
+        if (done) return;
+        if (!failed.empty()) failed += ", ";
+        failed += name;
+    };
+
+    if (missing(kMaterialFileName)) {
+        std::vector<MaterialRecord> materials;
+        readMaterialTable(oldFolder / kMaterialFileName, materials, asker);
+        written(writeMaterialTable(newFolder / kMaterialFileName, materials), kMaterialFileName);
+    }
+    const DataSet from(oldFolder);
+    DataSet to(newFolder);
+    for (int category : base::kTableCategories) {
+        const std::string_view familyName = familyFileName(category);
+        const std::string_view pictureName = pictureFileName(category);
+        const bool family = missing(familyName);
+        const bool pictures = !pictureName.empty() && missing(pictureName);
+        if (!family && !pictures) continue;
+        std::vector<FamilyRecord>& families = to.families(category);
+        readFamilyFile(from.familyFilePath(category), category, families, asker);
+        if (!pictureName.empty()) readFamilyPictureFile(from.pictureFilePath(category), families, asker);
+        if (family) written(writeFamilyFile(to.familyFilePath(category), category, families), familyName);
+        if (pictures) written(writeFamilyPictureFile(to.pictureFilePath(category), families), pictureName);
+    }
+    if (missing(kIdCounterFileName)) {
+        readIdCounters(from.idCounterPath(), to.idCounters(), asker);
+        written(writeIdCounters(to.idCounterPath(), to.idCounters()), kIdCounterFileName);
+    }
+    if (missing(kExchangeRateFileName)) {
+        units::UnitTable rates(units::UnitKind::Currency);
+        loadUnitTable(oldFolder / kExchangeRateFileName, rates, asker);
+        written(writeExchangeRateTable(newFolder / kExchangeRateFileName, rates), kExchangeRateFileName);
+    }
+    if (!failed.empty() && error) *error = "not written: " + failed;
+    return failed.empty();
+}
+
 } // namespace ponderix::storage

@@ -111,4 +111,13 @@ private:
 bool importDefaultData(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
                        base::Asker& asker, std::string* error = nullptr);
 
+// A new data folder for a workstation: every one of the eleven data-set files (material table, the five
+// family files with the three picture lists, the id counters, the exchange-rate table, in this order)
+// that `newFolder` does not hold yet is read from `oldFolder` with its reader and written into
+// `newFolder` with its writer; files already there are kept as they are. A file missing in the old
+// folder gives its reader's message and is created from what the reader left (an empty table). True when
+// every missing file was written; `error` lists those that were not.
+bool carryDataSetOver(const std::filesystem::path& oldFolder, const std::filesystem::path& newFolder,
+                      base::Asker& asker, std::string* error = nullptr);
+
 } // namespace ponderix::storage
