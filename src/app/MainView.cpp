@@ -148,6 +148,7 @@ void MainView::refresh() {
     const auto& tables = base::kTableCategories;
     const bool tableCategory = std::find(tables.begin(), tables.end(), ws_.calc.hauswahl) != tables.end();
     set("btnWizard", wizardAvailable_ && tableCategory && ws_.settings.mode_db == 0);
+    set("mnuSetSet", settingsAvailable_);
     setPanel(state_.panel);
     for (const std::string& key : openDialogs_)
         state_.commands[key].checked = true;
@@ -174,6 +175,11 @@ void MainView::setDialogOpen(std::string_view key, bool open) {
 
 void MainView::setWizardAvailable(bool available) {
     wizardAvailable_ = available;
+    refresh();
+}
+
+void MainView::setSettingsAvailable(bool available) {
+    settingsAvailable_ = available;
     refresh();
 }
 
@@ -219,6 +225,8 @@ MainAction MainView::command(std::string_view key) {
         action = MainAction::OpenToleranceCalc;
     } else if (key == "btnWizard") {
         action = MainAction::OpenWizard;
+    } else if (key == "mnuSetSet") {
+        action = MainAction::OpenSettings;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
         const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
         if (d >= 0 && d <= 7) {

@@ -56,6 +56,7 @@ enum class MainAction {
     OpenDeltaLCalc,    // the thermal expansion calculator opens (modal)
     OpenValueFinder,   // the value finder opens (modal)
     OpenWizard,        // the wizard of the current category starts (start dialog, then the wizard)
+    OpenSettings,      // the settings dialog opens (modal)
     NewEntry,          // the calculator starts a new parts-list entry
     LoadEntry,         // the calculator loads the current entry (copy or edit, by the session's mode)
     CopyList,          // the grid as shown goes to the clipboard
@@ -101,6 +102,8 @@ public:
     void setDialogOpen(std::string_view key, bool open);
     // Whether the wizard exists to be started (its button stays disabled until then).
     void setWizardAvailable(bool available);
+    // Whether the settings dialog exists to be opened.
+    void setSettingsAvailable(bool available);
 
 private:
     void setPanel(MainPanel panel);
@@ -112,6 +115,7 @@ private:
     MainViewState state_;
     std::set<std::string, std::less<>> openDialogs_; // the commands whose dialogs are open
     bool wizardAvailable_ = false;
+    bool settingsAvailable_ = false;
 };
 
 // A date and time written by a pattern: "dd" day, "MM" month, "yyyy" year, "hh" hours, "mm" minutes,

@@ -131,6 +131,18 @@ void SettingsDialog::writeSettings() {
     if (!ws_.writeSettings(&error)) asker_.ask(notSavedMessage(error));
 }
 
+void SettingsDialog::inputsTyped(const SettingsInputs& in) {
+    state_.loadlast = in.loadlast;
+    state_.updateCheck = in.updateCheck;
+    state_.partsListFolder = in.partsListFolder;
+    state_.copy = in.copy;
+    state_.print = in.print;
+    state_.autoKgm = in.autoKgm;
+    state_.autoAktiv = in.autoAktiv;
+    state_.autoPriceUnit = in.autoPriceUnit;
+    state_.autoCurrency = in.autoCurrency;
+}
+
 bool SettingsDialog::languageChosen(int row) {
     const auto languages = ws_.texts.txtLanguages();
     if (row < 0 || row >= static_cast<int>(languages.size())) return false;
@@ -253,10 +265,10 @@ void SettingsDialog::storeNewPassword(std::string_view first, std::string_view s
 void SettingsDialog::accessModeChosen(bool database, int mode) {
     if (state_.password == PasswordStage::Locked) return;
     (database ? ws_.settings.mode_db : ws_.settings.mode_trz) = mode == 0 ? 0 : 1;
-    const PasswordStage stage = state_.password;
-    showSettings();
-    state_.password = stage;
-    state_.modesEnabled = true;
+    state_.modeDb = ws_.settings.mode_db == 0 ? 0 : 1;
+    state_.modeTrz = ws_.settings.mode_trz == 0 ? 0 : 1;
+    // a read-only database offers neither rates nor the unlock
+    state_.unlockEnabled = state_.ratesEditable = ws_.settings.mode_db == 0;
 }
 
 bool SettingsDialog::apply(const SettingsInputs& in) {

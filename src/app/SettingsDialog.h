@@ -107,6 +107,9 @@ public:
     void open(std::optional<int> page = std::nullopt);
     void showPage(int page);
 
+    // What the boxes of the pages hold now (check boxes, the parts-list folder box): kept in the state, so
+    // that switching pages or another event loses nothing typed.
+    void inputsTyped(const SettingsInputs& inputs);
     // A language chosen in the list: the setting changes and is written at once. True when it changed
     // (the caller reads the language texts again and renews every caption).
     bool languageChosen(int row);

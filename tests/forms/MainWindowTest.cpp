@@ -4,6 +4,7 @@
 #include "app/forms/CalcPanel.h"
 #include "app/forms/SingleInstance.h"
 #include "app/forms/frm_KTR_Main.h"
+#include "app/forms/frm_KTR_Settings.h"
 #include "base/Platform.h"
 #include "support/ScriptedAsker.h"
 #include "support/ScriptedListWindows.h"
@@ -82,7 +83,15 @@ void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
     Home home;
     forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
+    // after the welcome the settings dialog opens
+    bool settingsShown = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* settings = window.findChild<forms::frm_KTR_Settings*>();
+        settingsShown = settings && settings->isVisible();
+        if (settings) settings->reject();
+    });
     window.afterShow();
+    QVERIFY(settingsShown);
     QCOMPARE(window.workspace().settings.runs, 1);
     QVERIFY(std::filesystem::exists(window.workspace().dataFolder() / "material.rdb"));
     QCOMPARE(home.asker.numbers(), std::vector<int>{137});

@@ -88,6 +88,7 @@ signals:
     void decimalsText(const QString& text); // status bar field 3
     void wizardRequested();                 // the tip panel's wizard button
     void categoryShown(int category);       // another category is shown
+    void exchangeRatesRequested();          // cmd_SetCashExchange: the settings on their rates page
     void materialSelectionRequested();      // cmd_MatAuswahl
     void areaCalculatorRequested();         // cmd_AreaCalc(0), cmd_AreaCalc(1)
     void takeOverRequested();               // cmd_Berechnung_1: take the calculation into the parts list

@@ -695,6 +695,8 @@ QFrame* CalcPanel::Impl::buildPricePanel() {
     grid->addWidget(dateCashExchange, 2, 1);
     setCashExchangeButton = new QPushButton(picPrice);
     setCashExchangeButton->setObjectName(QStringLiteral("cmd_SetCashExchange"));
+    QObject::connect(setCashExchangeButton, &QPushButton::clicked, q,
+                     [this] { emit q->exchangeRatesRequested(); });
     grid->addWidget(setCashExchangeButton, 2, 2, Qt::AlignBottom);
     for (EntryBox* box : {dateGP, dateCashExchange})
         box->findChild<QLabel*>(QStringLiteral("unit"))->hide();

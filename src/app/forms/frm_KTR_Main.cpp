@@ -12,6 +12,7 @@
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "app/forms/frm_KTR_ProjectInfo.h"
+#include "app/forms/frm_KTR_Settings.h"
 #include "app/forms/frm_KTR_ToleranceCalc.h"
 #include "app/forms/frm_KTR_ValueFinder.h"
 #include "base/MainCategory.h"
@@ -167,8 +168,12 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     connect(calc_, &CalcPanel::materialSelectionRequested, this, &frm_KTR_Main::openMaterialSelection);
     connect(calc_, &CalcPanel::areaCalculatorRequested, this, &frm_KTR_Main::openAreaCalc);
     // the windows the calculation view opens through this window
-    calc_->setWindows(
-        {.materialSelection = true, .valueWriteBack = true, .areaCalculator = true, .wizard = true});
+    calc_->setWindows({.materialSelection = true,
+                       .valueWriteBack = true,
+                       .settings = true,
+                       .areaCalculator = true,
+                       .wizard = true});
+    connect(calc_, &CalcPanel::exchangeRatesRequested, this, [this] { openSettings(4); });
     connect(calc_, &CalcPanel::wizardRequested, this, &frm_KTR_Main::openWizard);
     // the wizard's button follows the category shown
     connect(calc_, &CalcPanel::categoryShown, this, [this] {
@@ -176,6 +181,7 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
         applyMainState();
     });
     main_.setWizardAvailable(true);
+    main_.setSettingsAvailable(true);
 
     // The window's keys are taken from every key event of the application before its target sees them.
     qApp->installEventFilter(this);
@@ -399,6 +405,8 @@ void frm_KTR_Main::applyWindowSize() {
 void frm_KTR_Main::afterShow() {
     // 27: welcome at the first starts
     if (ws_.welcomeDue()) asker_->ask(app::Workspace::welcomeMessage());
+    // the first start continues in the settings: language, folders, the rates
+    if (ws_.isFirstStart()) openSettings();
 }
 
 void frm_KTR_Main::languageChanged() {
@@ -479,6 +487,9 @@ void frm_KTR_Main::perform(app::MainAction action) {
     case app::MainAction::OpenWizard:
         openWizard();
         break;
+    case app::MainAction::OpenSettings:
+        openSettings();
+        break;
     case app::MainAction::CopyList:
         copyList();
         break;
@@ -555,6 +566,29 @@ void frm_KTR_Main::openWizard() {
         }
     }
     main_.setDialogOpen(key, false);
+    applyMainState();
+}
+
+void frm_KTR_Main::openSettings(std::optional<int> page) {
+    if (!settings_) settings_ = std::make_unique<app::SettingsDialog>(ws_, *asker_);
+    settings_->open(page);
+    frm_KTR_Settings dialog(
+        ws_, *settings_, [this] { languageChanged(); }, {}, this);
+    dialog.exec();
+    if (settings_->dataFolderChanged()) {
+        // the tables of the new data folder: catalogue, sizes, materials and the list's marks follow
+        calc_->rebuildFamilyButtons();
+        if (session_) session_->markStale();
+    }
+    // the access modes, the rates and the copy and print columns take effect at once
+    calc_->applyTexts();
+    if (session_) {
+        if (partsListViewShown())
+            session_->rebuild();
+        else
+            session_->markStale();
+    }
+    main_.refresh();
     applyMainState();
 }
 

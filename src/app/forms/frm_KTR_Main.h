@@ -10,6 +10,7 @@
 #include "app/MaterialSelection.h"
 #include "app/PartsListPrint.h"
 #include "app/PartsListSession.h"
+#include "app/SettingsDialog.h"
 #include "app/ToleranceCalc.h"
 #include "app/ValueFinder.h"
 #include "app/WizardSession.h"
@@ -59,6 +60,8 @@ public:
     app::Workspace& workspace() { return ws_; }
     // The parts list (from the end of the start-up on; null before).
     app::PartsListSession* partsList() const { return session_.get(); }
+    // The settings dialog's view (its page is kept between openings).
+    app::SettingsDialog& settingsDialog() { return *settings_; }
     PartsListPanel* partsListPanel() const { return listPanel_; }
     // Replaces the file dialogs and the project information dialog (tests); null shows the dialogs.
     void setPartsListWindows(app::PartsListWindows* windows) { listWindows_ = windows; }
@@ -116,6 +119,9 @@ private:
     // afterwards the catalogue, the size lists and the parts list follow the stored files.
     void openWizard();
     void familiesChanged(int category, int familyIndex);
+    // mnuSetSet, cmd_SetCashExchange (its rates page) and the first start: the settings dialog, then
+    // what it changed renewed in the window.
+    void openSettings(std::optional<int> page = std::nullopt);
     // The area calculator; a total applied in it goes into the calculation.
     void openAreaCalc();
     // The parts list: the session and its panel once the settings are known, the list of the command
@@ -155,7 +161,8 @@ private:
     Printer printer_;
     WizardStart wizardStart_;
     app::WizardDialogs* wizardDialogs_ = nullptr;
-    PartsListPanel* listPanel_ = nullptr; // pic_Main_TRZ
+    std::unique_ptr<app::SettingsDialog> settings_; // keeps the page shown last
+    PartsListPanel* listPanel_ = nullptr;           // pic_Main_TRZ
     base::Asker* asker_;
     bool loading_ = true;
     bool shuttingDown_ = false;

@@ -1,0 +1,201 @@
+// The settings dialog opened from the main window and worked as a user works with it: the language
+// switched (the main window follows at once), a new data folder chosen and applied, a rate stored and
+// seen in the calculation's price, a wrong password keeping the user page locked; screenshots of the six
+// pages.
+
+#include "app/forms/frm_KTR_Main.h"
+#include "app/forms/frm_KTR_Settings.h"
+#include "base/NumberText.h"
+#include "storage/DataSetFiles.h"
+#include "support/WindowHome.h"
+#include "widgets/EntryBox.h"
+#include "widgets/KeyedBars.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ponderix;
+using base::MessageAnswer;
+using test::Home;
+using test::kProgramFolder;
+using widgets::EntryBox;
+
+namespace {
+
+template <typename T> T* find(QWidget& window, const QString& name) {
+    auto* widget = window.findChild<T*>(name);
+    if (!widget) qFatal("no widget %s", qPrintable(name));
+    return widget;
+}
+
+void click(QWidget& window, const QString& name) {
+    QTest::mouseClick(find<QAbstractButton>(window, name), Qt::LeftButton);
+}
+
+void type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// Runs `work` on the settings dialog once it shows; a dialog still open afterwards is cancelled.
+void whenSettingsShow(std::function<void(forms::frm_KTR_Settings&)> work) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, work] {
+        auto* dialog = qobject_cast<forms::frm_KTR_Settings*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        work(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    timer->start();
+}
+
+struct Started {
+    Home home;
+    forms::frm_KTR_Main window{home.platform, kProgramFolder, &home.asker};
+    Started() {
+        if (!window.prepare({})) qFatal("no start");
+        window.show();
+        home.asker.clearMessages();
+    }
+    void openSettings() { window.menus()->entry(QStringLiteral("mnuSetSet"))->trigger(); }
+};
+
+} // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void languageSwitchRenewsTheMainWindowAtOnce();
+    void newDataFolderGetsTheDataFiles();
+    void storedRateChangesThePrice();
+    void wrongPasswordKeepsTheUserPageLocked();
+};
+
+void SettingsWindowTest::languageSwitchRenewsTheMainWindowAtOnce() {
+    Started s;
+    QAction* exit = s.window.menus()->entry(QStringLiteral("mnuFileExit"));
+    const QString before = exit->text();
+    QString during, title;
+    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+        auto* languages = find<QComboBox>(dialog, "cmb_Language");
+        QCOMPARE(languages->count(), 2);
+        const int other = languages->currentIndex() == 0 ? 1 : 0;
+        title = dialog.windowTitle();
+        languages->setCurrentIndex(other);
+        emit languages->activated(other);
+        during = exit->text(); // while the dialog is still open
+        QVERIFY(dialog.windowTitle() != title);
+    });
+    s.openSettings();
+    QVERIFY(!during.isEmpty());
+    QVERIFY(during != before);
+}
+
+void SettingsWindowTest::newDataFolderGetsTheDataFiles() {
+    Started s;
+    const QString folder = s.home.folder.filePath(QStringLiteral("shared-data"));
+    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+        QCOMPARE(find<QLineEdit>(dialog, "txt_DataFolder")->text(), QStringLiteral("default"));
+        QVERIFY(!find<QAbstractButton>(dialog, "cmd_Default")->isEnabled());
+        dialog.setFolderChooser([&](const QString&, const QString&) { return folder; });
+        click(dialog, "txt_DataFolderSelect");
+        QCOMPARE(find<QLineEdit>(dialog, "txt_DataFolder")->text(), folder);
+        QVERIFY(find<QAbstractButton>(dialog, "cmd_Default")->isEnabled());
+        click(dialog, "cmd_Apply");
+    });
+    s.openSettings();
+    QCOMPARE(QString::fromStdString(s.window.workspace().dataFolder().string()), folder);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 11);
+    QVERIFY(QFile::exists(folder + "/" + QString::fromStdString(std::string(storage::kMaterialFileName))));
+}
+
+void SettingsWindowTest::storedRateChangesThePrice() {
+    Started s;
+    auto& window = s.window;
+    // a cuboid of steel priced per kilogram, its price shown in the second currency
+    for (int k = 0; k < 3; ++k)
+        type(qobject_cast<QLineEdit*>(
+                 find<EntryBox>(window, QStringLiteral("sevText_dInput_%1").arg(k))->field()),
+             QStringLiteral("100"));
+    type(qobject_cast<QLineEdit*>(find<EntryBox>(window, "sevText_Rho")->field()), QStringLiteral("7.85"));
+    click(window, "cmd_Ansicht_1");
+    find<EntryBox>(window, "sevText_Unit_Price")->setCurrentIndex(0);
+    type(qobject_cast<QLineEdit*>(find<EntryBox>(window, "sevText_dPriceInput")->field()),
+         QStringLiteral("2"));
+    click(window, "cmd_Berechnung_0");
+    const auto result = [&] { return find<EntryBox>(window, "sevText_PResult_0")->text(); };
+    QTRY_VERIFY(base::readNumber(result().toStdString()) > 0);
+    const double base = base::readNumber(result().toStdString());
+    auto* currency = find<EntryBox>(window, "sevText_Unit_PResults");
+    currency->setCurrentIndex(1);
+
+    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+        click(dialog, "cmd_Set_4");
+        auto* rate = find<QLineEdit>(dialog, "txt_Cash_0");
+        QVERIFY(!find<QAbstractButton>(dialog, "cmd_Cash_0")->isEnabled());
+        type(rate, QStringLiteral("2,5")); // the comma is typed as the decimal point
+        QCOMPARE(rate->text(), QStringLiteral("2.5"));
+        QVERIFY(find<QAbstractButton>(dialog, "cmd_Cash_0")->isEnabled());
+        click(dialog, "cmd_Cash_0");
+        QCOMPARE(rate->text(), QStringLiteral("2.5"));
+        click(dialog, "cmd_Apply");
+    });
+    // cmd_SetCashExchange opens the dialog on the rates page
+    click(window, "cmd_SetCashExchange");
+    QCOMPARE(window.workspace().units.currency.factor(2), 2.5);
+    click(window, "cmd_Berechnung_0");
+    QCOMPARE(find<EntryBox>(window, "sevText_PResult_0")->text(),
+             QString::fromStdString(base::formatFixed(base * 2.5, 2)));
+}
+
+void SettingsWindowTest::wrongPasswordKeepsTheUserPageLocked() {
+    Started s;
+    QVERIFY(s.window.workspace().settings.setPassword("Secret"));
+    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
+    if (!language.isEmpty()) {
+        s.window.workspace().settings.language = language.toStdString();
+        s.window.languageChanged();
+    }
+    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+        if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
+            const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
+                                   qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
+                                   (language.isEmpty() ? "" : "-" + language);
+            QVERIFY(QDir().mkpath(folder));
+            for (int page = 0; page < 6; ++page) {
+                click(dialog, QStringLiteral("cmd_Set_%1").arg(page));
+                QVERIFY(dialog.grab().save(folder + QStringLiteral("/settings-%1.png").arg(page)));
+            }
+        }
+        click(dialog, "cmd_Set_5");
+        auto* password = find<QLineEdit>(dialog, "txt_Password");
+        type(password, QStringLiteral("secret"));
+        QTest::keyClick(password, Qt::Key_Return); // Enter checks the password, it does not apply
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(s.home.asker.numbers(), std::vector<int>{124});
+        QVERIFY(password->text().isEmpty());
+        QVERIFY(!find<QRadioButton>(dialog, "opt_ModeDb_1")->isEnabled());
+        type(password, QStringLiteral("Secret"));
+        click(dialog, "cmd_PWCheck");
+        QVERIFY(find<QRadioButton>(dialog, "opt_ModeDb_1")->isEnabled());
+        QVERIFY(!password->isVisible());
+        QVERIFY(find<QAbstractButton>(dialog, "cmd_PWChange")->isVisible());
+    });
+    s.openSettings();
+}
+
+QTEST_MAIN(SettingsWindowTest)
+#include "SettingsWindowTest.moc"
