@@ -118,8 +118,9 @@ void MainView::refresh() {
     set("btnDecMinus", d > 0);
     // The file type registration is offered until the file type is registered.
     const bool linked = ws_.settings.link_trz;
-    set("mnuSetLink", false, false, !linked);
+    set("mnuSetLink", !linked, false, !linked);
     set("mnuSetDummi1", false, false, !linked);
+    set("mnuHelpVCheck", true);
     for (std::size_t i = 0; i < state_.recentFiles.size(); ++i) {
         state_.recentFiles[i] = std::to_string(i + 1) + ": " + ws_.settings.recent[i];
         set("mnuFileRecent" + std::to_string(i + 1), session_ != nullptr);
@@ -227,6 +228,10 @@ MainAction MainView::command(std::string_view key) {
         action = MainAction::OpenWizard;
     } else if (key == "mnuSetSet") {
         action = MainAction::OpenSettings;
+    } else if (key == "mnuHelpVCheck") {
+        action = MainAction::CheckVersion;
+    } else if (key == "mnuSetLink") {
+        action = MainAction::RegisterFileType;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
         const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
         if (d >= 0 && d <= 7) {

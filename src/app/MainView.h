@@ -62,6 +62,8 @@ enum class MainAction {
     CopyList,          // the grid as shown goes to the clipboard
     PrintList,         // the print dialog, then the printout
     DeleteRows,        // the grid's selected rows are deleted (after the session's question)
+    CheckVersion,      // the version check runs, reporting every outcome
+    RegisterFileType,  // the .trz file type is registered with the desktop
 };
 
 // A key pressed in the main window, as far as its keys care: a letter or a function key, and the

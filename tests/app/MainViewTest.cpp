@@ -128,10 +128,13 @@ TEST(MainView, FileTypeRegistrationIsOfferedUntilItIsDone) {
     s.view->refresh();
     EXPECT_TRUE(s.command("mnuSetLink").visible);
     EXPECT_TRUE(s.command("mnuSetDummi1").visible);
+    EXPECT_EQ(s.view->command("mnuSetLink"), app::MainAction::RegisterFileType);
     s.ws->settings.link_trz = true;
     s.view->refresh();
     EXPECT_FALSE(s.command("mnuSetLink").visible);
     EXPECT_FALSE(s.command("mnuSetDummi1").visible);
+    EXPECT_EQ(s.view->command("mnuSetLink"), app::MainAction::None);
+    EXPECT_EQ(s.view->command("mnuHelpVCheck"), app::MainAction::CheckVersion);
 }
 
 TEST(MainView, WindowKeys) {

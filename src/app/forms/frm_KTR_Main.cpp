@@ -377,6 +377,8 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
     calc_->calculate();
     tick();
     clock_->start();
+    // 30: the version check at start, which reports only a newer version
+    if (ws_.settings.bSetAutoUpdateCheck) periphery()->checkVersion(false);
     return true;
 }
 
@@ -506,9 +508,25 @@ void frm_KTR_Main::perform(app::MainAction action) {
         if (const partslist::PartsListEntry* entry = session_->currentEntry())
             calc_->loadEntry(*entry, session_->mode());
         break;
+    case app::MainAction::CheckVersion:
+        periphery()->checkVersion(true);
+        break;
+    case app::MainAction::RegisterFileType:
+        if (periphery()->registerFileType()) {
+            main_.refresh();
+            applyMainState();
+        }
+        break;
     case app::MainAction::None:
         break;
     }
+}
+
+Periphery* frm_KTR_Main::periphery() {
+    if (!periphery_)
+        periphery_ = std::make_unique<Periphery>(
+            ws_, *asker_, [this] { return loading_; }, this);
+    return periphery_.get();
 }
 
 void frm_KTR_Main::openDensityCalc() {

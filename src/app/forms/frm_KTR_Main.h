@@ -15,6 +15,7 @@
 #include "app/ValueFinder.h"
 #include "app/WizardSession.h"
 #include "app/Workspace.h"
+#include "app/forms/Periphery.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
 
@@ -73,6 +74,8 @@ public:
     using WizardStart = std::function<wizard::StartAction(const wizard::StartDialogState&)>;
     void setWizardStart(WizardStart start) { wizardStart_ = std::move(start); }
     void setWizardDialogs(app::WizardDialogs* dialogs) { wizardDialogs_ = dialogs; }
+    // The version check and the file-type registration (made on first use).
+    Periphery* periphery();
     CalcPanel* calcPanel() const { return calc_; }
     widgets::KeyedMenuBar* menus() const { return menu_; }
     widgets::KeyedToolBar* calcBar() const { return calcBar_; }
@@ -157,6 +160,7 @@ private:
     app::ValueFinderView valueFinder_;              // keeps the search parameters
     std::unique_ptr<app::AreaCalc> area_;           // keeps figure, values, pieces and units
     std::unique_ptr<app::PartsListSession> session_;
+    std::unique_ptr<Periphery> periphery_; // version check and file-type registration
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
     WizardStart wizardStart_;
