@@ -55,7 +55,9 @@ TEST(VersionCheckTest, AnswerPageGivesTheMessageOfTheCheck) {
         if (!m) continue;
         EXPECT_EQ(m->number(), c.number);
         EXPECT_EQ(m->icon(), c.number == 911 ? base::MessageIcon::Information : base::MessageIcon::Warning);
-        if (!c.body.empty()) EXPECT_EQ(m->body(nullptr), c.body);
+        if (!c.body.empty()) {
+            EXPECT_EQ(m->body(nullptr), c.body);
+        }
     }
     // the first page above that is not given in full: its version is the text between the first and
     // the last V
