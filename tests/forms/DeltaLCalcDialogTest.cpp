@@ -52,6 +52,11 @@ void DeltaLCalcDialogTest::changeOfLengthOfTheCurrentMaterial() {
     Home home;
     forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
+    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
+    if (!language.isEmpty()) {
+        window.workspace().settings.language = language.toStdString();
+        window.languageChanged();
+    }
     window.show();
     const double alpha =
         base::readNumber(window.workspace().favourites.current()[storage::MaterialRecord::kWKoeff]);
@@ -65,11 +70,11 @@ void DeltaLCalcDialogTest::changeOfLengthOfTheCurrentMaterial() {
         type(dialog, "sevText_dInput_0", "1000");
         type(dialog, "sevText_dInput_1", "50");
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Berechnung"), Qt::LeftButton);
-        QTest::qWait(100); // the button shows pressed for a moment before it computes
+        // the button shows pressed for a moment before it computes
+        QTRY_VERIFY(!dialog->findChild<QPushButton*>("cmd_Berechnung")->isDown());
         deltaL = dialog->findChild<EntryBox*>("sevText_Result_0")->text();
         plus = dialog->findChild<EntryBox*>("sevText_Result_1")->text();
         material = dialog->findChild<EntryBox*>("sevText_Material")->text();
-        const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
         if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
             const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
                                    qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
