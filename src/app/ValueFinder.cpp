@@ -138,7 +138,7 @@ void ValueFinderView::search() {
     s.drawing.clear();
     s.noDrawing = false; // the empty drawing without its text until a hit is chosen
     s.tipShown = false;
-    hits_.clear();
+    search_.clear();
     if (value_ == 0) {
         absolute_ = 0;
     } else {
@@ -146,43 +146,41 @@ void ValueFinderView::search() {
             engine::resolveTolerance(value_, percent_, absolute_, percentLeading_);
         percent_ = t.percent;
         absolute_ = t.absolute;
-        hits_ = engine::findValues(ws_.data, type_, value_, absolute_, ws_.calc.decimals);
+        search_.find(ws_.data, type_, value_, absolute_, ws_.calc.decimals);
     }
     showType();
-    s.rows.clear();
-    s.rows.reserve(hits_.size());
-    for (std::size_t k = 0; k < hits_.size(); ++k) {
-        const engine::ValueHit& h = hits_[k];
-        GridRow row;
-        row.id = static_cast<int>(k) + 1;
-        row.cells = {std::to_string(k + 1),
-                     "",
-                     std::to_string(h.category),
-                     std::to_string(h.family),
-                     std::to_string(h.size),
-                     h.familyName,
-                     h.sizeName,
-                     h.symbol,
-                     base::formatNumber(h.value),
-                     base::formatNumber(h.deviation)};
-        row.icon = h.category + 1;
-        row.coloured = h.band != engine::HitBand::None;
-        if (h.band == engine::HitBand::Half) row.background = kValueHalfColour;
-        if (h.band == engine::HitBand::Tenth) row.background = kValueTenthColour;
-        if (h.band == engine::HitBand::Exact) row.background = kValueExactColour;
-        s.rows.push_back(std::move(row));
-    }
-    s.scrollRow = engine::focusHit(hits_);
-    s.hitsText = std::to_string(hits_.size());
-    s.tipShown = !hits_.empty();
+    ++s.search;
+    s.rowCount = hits().size();
+    s.scrollRow = engine::focusHit(hits());
+    s.hitsText = std::to_string(hits().size());
+    s.tipShown = !hits().empty();
+}
+
+GridRow ValueFinderView::row(std::size_t k) const {
+    GridRow row;
+    if (k >= hits().size()) return row;
+    const engine::ValueHit& h = hits()[k];
+    engine::HitTexts texts = engine::hitTexts(ws_.data, h);
+    row.id = static_cast<int>(k) + 1;
+    row.cells = {std::to_string(k + 1),       "",
+                 std::to_string(h.category),  std::to_string(h.family),
+                 std::to_string(h.size),      std::move(texts.familyName),
+                 std::move(texts.sizeName),   std::move(texts.symbol),
+                 base::formatNumber(h.value), base::formatNumber(h.deviation)};
+    row.icon = h.category + 1;
+    row.coloured = h.band != engine::HitBand::None;
+    if (h.band == engine::HitBand::Half) row.background = kValueHalfColour;
+    if (h.band == engine::HitBand::Tenth) row.background = kValueTenthColour;
+    if (h.band == engine::HitBand::Exact) row.background = kValueExactColour;
+    return row;
 }
 
 void ValueFinderView::hitSelected(int id) {
     ValueFinderState& s = state_;
     s.drawing.clear();
     s.noDrawing = true;
-    if (id < 1 || id > static_cast<int>(hits_.size())) return;
-    const engine::ValueHit& h = hits_[static_cast<std::size_t>(id - 1)];
+    if (id < 1 || id > static_cast<int>(hits().size())) return;
+    const engine::ValueHit& h = hits()[static_cast<std::size_t>(id - 1)];
     const std::filesystem::path program = ws_.folders.programFolder;
     std::optional<std::filesystem::path> drawing;
     if (h.category == base::kStandardProfiles || h.category == base::kStandardSheets) {

@@ -7,7 +7,7 @@
 // Flow: the main window owns one ValueFinderView for the whole run, so that the search parameters are
 // there again at the next opening. `open` fills the type list and searches. Each event arrives with the
 // texts of the three boxes; the search button (and opening) derives the tolerance that is not leading and
-// searches the families in memory (engine::findValues).
+// searches the families in memory (engine::findValues). The grid asks for the rows it shows (row).
 
 #include "app/CalcView.h"
 #include "app/GridView.h"
@@ -45,7 +45,8 @@ struct ValueFinderState {
     std::string tip;
     bool tipShown = false;
     std::vector<GridColumn> columns;
-    std::vector<GridRow> rows;     // icon: the category picture (category + 1)
+    std::size_t rowCount = 0;      // one row per hit; ValueFinderView::row gives the texts of a row
+    int search = 0;                // counts the searches: the rows are new when it changed
     int scrollRow = 0;             // the row to bring into view, with three rows above it where possible
     std::filesystem::path drawing; // the selected hit's family drawing, empty for the empty drawing
     bool noDrawing = true;         // the empty drawing shows its text
@@ -61,7 +62,11 @@ public:
     explicit ValueFinderView(Workspace& workspace);
 
     const ValueFinderState& state() const { return state_; }
-    const std::vector<engine::ValueHit>& hits() const { return hits_; }
+    const std::vector<engine::ValueHit>& hits() const { return search_.hits(); }
+    // Row `k` of the hit grid (0 ≤ k < state().rowCount): its texts are made when asked for, so that a
+    // search with many hits costs no texts beyond the rows a window shows. The icon is the category
+    // picture (category + 1).
+    GridRow row(std::size_t k) const;
 
     // Prepares an opening: texts, the type list with the kept type, and a search of the kept values.
     void open();
@@ -83,7 +88,7 @@ private:
 
     Workspace& ws_;
     ValueFinderState state_;
-    std::vector<engine::ValueHit> hits_;
+    engine::ValueSearch search_; // the hits, and the memory of a search kept for the next
     // Kept until the program ends.
     int type_ = 0;
     double value_ = 0.0, percent_ = 0.0, absolute_ = 0.0;

@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -8,10 +9,6 @@
 namespace ponderix::base {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 constexpr std::array<double, 8> kPowersOfTen = {1.0, 10.0, 100.0, 1000.0, 1e4, 1e5, 1e6, 1e7};
 
@@ -25,42 +22,45 @@ std::string toChars(double value, std::chars_format format, int precision) {
 } // namespace
 
 double readNumber(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
     }
-    const std::size_t mantissaStart = i;
-    std::size_t digits = 0;
-    while (i < n && isDigit(text[i]))
-        ++i, ++digits;
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && isDigit(text[i]))
-            ++i, ++digits;
-    }
-    if (digits == 0) return 0.0;
-    std::size_t end = i;
+    const char* const mantissaStart = p;
+    const detail::DecimalDigits d = detail::scanDigits(p, end);
+    if (d.digits == 0) return 0.0;
+    const bool hasExponent = p < end && (*p == 'e' || *p == 'E');
+    if (d.exact() && !hasExponent) return negative ? -d.value() : d.value();
+    const char* numberEnd = p;
     // An exponent counts only when it has at least one digit ("1e" reads as 1).
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < n && isDigit(text[j])) {
-            while (j < n && isDigit(text[j]))
-                ++j;
-            end = j;
+    if (hasExponent) {
+        const char* q = p + 1;
+        if (q < end && (*q == '+' || *q == '-')) ++q;
+        if (q < end && detail::isDecimalDigit(*q)) {
+            while (q < end && detail::isDecimalDigit(*q))
+                ++q;
+            numberEnd = q;
         }
     }
     // from_chars does not accept a leading '+', so the sign is applied here.
     double value = 0.0;
-    auto [ptr, ec] = std::from_chars(text.data() + mantissaStart, text.data() + end, value);
-    if (ec != std::errc() || ptr == text.data() + mantissaStart) return 0.0;
+    auto [ptr, ec] = std::from_chars(mantissaStart, numberEnd, value);
+    if (ec != std::errc() || ptr == mantissaStart) return 0.0;
     if (!std::isfinite(value)) return 0.0;
     return negative ? -value : value;
+}
+
+double detail::readCellNumberAnyway(std::string_view text, std::size_t& at) {
+    const char* const begin = text.data() + std::min(at, text.size());
+    const char* const end = text.data() + text.size();
+    const char* const tab = std::find(begin, end, '\t');
+    at = tab == end ? text.size() : static_cast<std::size_t>(tab - text.data()) + 1;
+    return readNumber(std::string_view(begin, static_cast<std::size_t>(tab - begin)));
 }
 
 int readInteger(std::string_view text) {
@@ -130,7 +130,7 @@ std::string formatRoundTrip(double value) {
 }
 
 std::optional<char> acceptEntryKey(std::string_view current, char key, bool allowMinus) {
-    if (isDigit(key)) return key;
+    if (detail::isDecimalDigit(key)) return key;
     if (key == '-' && allowMinus) return key;
     if (key == ',' || key == '.') {
         if (current.find('.') != std::string_view::npos) return std::nullopt;

@@ -3,6 +3,10 @@
 // goes through these functions, so the user's locale can never change a stored or shown number: "." is
 // the only decimal separator and there is never digit grouping.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +17,13 @@ namespace ponderix::base {
 // exponent; reading stops at the first other character. A text without a leading number reads as 0
 // (so "12,5" reads as 12 and "-" as 0). A number beyond the range of a double reads as 0.
 double readNumber(std::string_view text);
+// Walking a row of cells joined by TAB: reads the cell that starts at `at` as readNumber reads it and moves
+// `at` to the start of the next cell (to the end of the text after the last cell, where every further
+// cell reads as the empty cell, 0). Inline for searches that read millions of cells.
+double readCellNumber(std::string_view text, std::size_t& at);
+// readCellNumber for a search over many cells: true, with the cell's value, when that value lies within
+// [low, high]. Most cells lie outside; they are told apart without the division their exact value needs.
+bool readCellNumberWithin(std::string_view text, std::size_t& at, double low, double high, double& value);
 // readNumber as a whole number: the fraction dropped, kept within the range of an int.
 int readInteger(std::string_view text);
 
@@ -56,5 +67,74 @@ double readEntryNumber(std::string_view text);
 // Normalises an entry text the way leaving an entry box does: the number it reads as, written by
 // formatNumber.
 std::string normaliseEntryText(std::string_view text);
+
+namespace detail {
+
+// Every whole number of up to 15 digits and every power of ten up to 10^15 is a double exactly.
+inline constexpr std::size_t kExactDigits = 15;
+inline constexpr std::array<double, kExactDigits + 1> kExactPowersOfTen = {
+    1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// Their inverses, each within half a unit of the last place: a product with one lies within a relative
+// 10^-15 of the quotient.
+inline constexpr std::array<double, kExactDigits + 1> kInversePowersOfTen = {
+    1.0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+
+// The digits of a decimal without sign or exponent ("250", "1.5", ".5", "5."), read from `p` on.
+struct DecimalDigits {
+    std::uint64_t mantissa = 0; // the digits as a whole number (meaningful up to 19 digits)
+    std::size_t digits = 0, decimals = 0;
+
+    // Up to 15 digits: the digits as a whole number and the power of ten are both exact doubles, so
+    // their quotient is the correctly rounded value of the text, the very double from_chars gives.
+    bool exact() const { return digits != 0 && digits <= kExactDigits; }
+    double value() const { return static_cast<double>(mantissa) / kExactPowersOfTen[decimals]; }
+};
+
+inline bool isDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+inline DecimalDigits scanDigits(const char*& p, const char* end) {
+    DecimalDigits d;
+    for (; p < end && isDecimalDigit(*p); ++p, ++d.digits)
+        d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (p < end && *p == '.') {
+        for (++p; p < end && isDecimalDigit(*p); ++p, ++d.digits, ++d.decimals)
+            d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    return d;
+}
+
+// readCellNumber for every cell that is not plain digits with a point.
+double readCellNumberAnyway(std::string_view text, std::size_t& at);
+
+} // namespace detail
+
+inline double readCellNumber(std::string_view text, std::size_t& at) {
+    const char* const end = text.data() + text.size();
+    const char* p = text.data() + std::min(at, text.size());
+    // the common cell: digits with a point, then the TAB or the end
+    const detail::DecimalDigits d = detail::scanDigits(p, end);
+    if (!d.exact() || (p != end && *p != '\t')) return detail::readCellNumberAnyway(text, at);
+    at = p == end ? text.size() : static_cast<std::size_t>(p - text.data()) + 1;
+    return d.value();
+}
+
+inline bool readCellNumberWithin(std::string_view text, std::size_t& at, double low, double high,
+                                 double& value) {
+    const char* const end = text.data() + text.size();
+    const char* p = text.data() + std::min(at, text.size());
+    const detail::DecimalDigits d = detail::scanDigits(p, end);
+    if (!d.exact() || (p != end && *p != '\t')) {
+        value = detail::readCellNumberAnyway(text, at);
+        return value >= low && value <= high;
+    }
+    at = p == end ? text.size() : static_cast<std::size_t>(p - text.data()) + 1;
+    const double near = static_cast<double>(d.mantissa) * detail::kInversePowersOfTen[d.decimals];
+    const double margin = near * 1e-15 + 1e-300; // the mantissa is not negative
+    if (near + margin < low || near - margin > high) return false;
+    value = d.value();
+    return value >= low && value <= high;
+}
 
 } // namespace ponderix::base

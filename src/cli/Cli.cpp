@@ -1166,15 +1166,16 @@ int runFind(const std::vector<std::string>& args, const fs::path& executable, st
     json.key("hits");
     json.beginArray();
     for (const engine::ValueHit& hit : hits) {
+        const engine::HitTexts texts = engine::hitTexts(data, hit);
         json.beginObject();
         json.key("category");
-        json.value(hit.category);
+        json.value(static_cast<int>(hit.category));
         json.key("family");
-        json.value(hit.familyName);
+        json.value(texts.familyName);
         json.key("size");
-        json.value(hit.sizeName);
+        json.value(texts.sizeName);
         json.key("symbol");
-        json.value(hit.symbol);
+        json.value(texts.symbol);
         json.key("value");
         json.value(hit.value);
         json.key("deviation");

@@ -7,8 +7,13 @@
 #include "storage/TableFile.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
+#include <utility>
 
 namespace ponderix::engine {
 
@@ -77,43 +82,183 @@ ValueTolerance resolveTolerance(double value, double percent, double absolute, b
     return {value > 0 ? round8(absolute / value * 100.0) : 0.0, absolute};
 }
 
-std::vector<ValueHit> findValues(const storage::DataSet& data, int valueType, double value, double tolerance,
-                                 int decimals) {
-    std::vector<ValueHit> hits;
-    if (value == 0) return hits;
+HitTexts hitTexts(const storage::DataSet& data, const ValueHit& hit) {
+    HitTexts texts;
+    const std::vector<storage::FamilyRecord>& families = data.families(hit.category);
+    if (hit.family < 0 || static_cast<std::size_t>(hit.family) >= families.size()) return texts;
+    const storage::FamilyRecord& family = families[static_cast<std::size_t>(hit.family)];
+    texts.familyName = family.designation;
+    if (hit.size >= 0 && static_cast<std::size_t>(hit.size) < family.sizes.size())
+        texts.sizeName = std::string(family.sizes[static_cast<std::size_t>(hit.size)][0]);
+    if (hit.column >= 0 && static_cast<std::size_t>(hit.column) < family.infoColumns.size())
+        texts.symbol = family.infoColumns[static_cast<std::size_t>(hit.column)].symbol;
+    return texts;
+}
+
+namespace {
+
+// The search of one value: the value, its tolerance and how deviations are rounded.
+struct Search {
+    double value = 0.0;
+    double tolerance = 0.0; // rounded to 8 decimals
+    double half = 0.0, tenth = 0.0;
+    // Values outside [low, high] cannot come within the tolerance by rounding to 8 decimals: most values
+    // are told apart by these bounds without the rounding.
+    double low = 0.0, high = 0.0;
+    int decimals = 0;
+
+    Search(double v, double t, int d)
+        : value(v), tolerance(round8(t)), half(round8(t / 2)), tenth(round8(t / 10)), decimals(d) {
+        const double reach = tolerance + 1e-8 + (std::abs(v) + std::abs(tolerance)) * 1e-12;
+        low = v - reach;
+        high = v + reach;
+    }
+
+    // Whether value `x` (within [low, high]) lies within the tolerance; then `hit` gets its value,
+    // deviation and band.
+    bool test(double x, ValueHit& hit) const {
+        // compared at 8 decimals, the precision of the values and tolerances shown: a table value of 5.04
+        // lies within 4.8 ± 0.24 although the sum 4.8 + 0.24 is 5.039999…
+        const double distance = round8(std::abs(x - value));
+        if (distance > tolerance) return false;
+        hit.value = x;
+        hit.deviation = round8(base::roundDisplay((x / value - 1.0) * 100.0, decimals));
+        hit.band = HitBand::None;
+        if (distance <= half) hit.band = HitBand::Half;
+        if (distance <= tenth) hit.band = HitBand::Tenth;
+        if (x == value) hit.band = HitBand::Exact;
+        return true;
+    }
+};
+
+// Appends the hits of one family in search order: column by column, each column's sizes in order. Each
+// size row (its cells joined by TAB) is read once, from its start to the last searched column, and the
+// hits are collected per searched column in `byColumn`.
+void searchFamily(const storage::FamilyRecord& family, int category, int familyIndex,
+                  const std::vector<int>& columns, const Search& search,
+                  std::vector<std::vector<ValueHit>>& byColumn, std::vector<ValueHit>& hits) {
+    if (byColumn.size() < columns.size()) byColumn.resize(columns.size());
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        byColumn[k].clear();
+    ValueHit hit;
+    hit.category = static_cast<std::uint8_t>(category);
+    hit.family = familyIndex;
+    for (std::size_t s = 0; s < family.sizes.size(); ++s) {
+        const std::string_view text = family.sizes[s].joined();
+        hit.size = static_cast<int>(s);
+        std::size_t at = 0; // start of cell `c`
+        std::size_t next = 0;
+        for (int c = 0; next < columns.size(); ++c) {
+            if (c != columns[next]) {
+                while (at < text.size() && text[at] != '\t')
+                    ++at;
+                at = std::min(at + 1, text.size());
+                continue;
+            }
+            hit.column = c;
+            double x = 0.0;
+            if (base::readCellNumberWithin(text, at, search.low, search.high, x) && search.test(x, hit))
+                byColumn[next].push_back(hit);
+            ++next;
+        }
+    }
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        hits.insert(hits.end(), byColumn[k].begin(), byColumn[k].end());
+}
+
+// A key whose unsigned order is the order of the doubles (−0 and +0 alike).
+std::uint64_t orderKey(double x) {
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    const auto bits = std::bit_cast<std::uint64_t>(x == 0 ? 0.0 : x);
+    return (bits & kSign) ? ~bits : bits | kSign;
+}
+
+} // namespace
+
+const std::vector<ValueHit>& ValueSearch::find(const storage::DataSet& data, int valueType, double value,
+                                               double tolerance, int decimals) {
+    found_.clear();
+    hits_.clear();
+    if (value == 0) return hits_;
+    const Search search(value, tolerance, decimals);
     for (const int category : kSearchOrder) {
         const std::vector<storage::FamilyRecord>& families = data.families(category);
         for (std::size_t f = 0; f < families.size(); ++f) {
             const storage::FamilyRecord& family = families[f];
-            for (std::size_t c = 0; c < family.infoColumns.size(); ++c) {
-                const storage::InfoColumn& column = family.infoColumns[c];
-                if (!codeBelongs(valueType, category, column.code)) continue;
-                for (std::size_t s = 0; s < family.sizes.size(); ++s) {
-                    const double x = base::readNumber(family.sizes[s][c]);
-                    // compared at 8 decimals, the precision of the values and tolerances shown: a table
-                    // value of 5.04 lies within 4.8 ± 0.24 although the sum 4.8 + 0.24 is 5.039999…
-                    const double distance = round8(std::abs(x - value));
-                    if (distance > round8(tolerance)) continue;
-                    ValueHit hit;
-                    hit.category = category;
-                    hit.family = static_cast<int>(f);
-                    hit.size = static_cast<int>(s);
-                    hit.familyName = family.designation;
-                    hit.sizeName = std::string(family.sizes[s][0]);
-                    hit.symbol = column.symbol;
-                    hit.value = x;
-                    hit.deviation = round8(base::roundDisplay((x / value - 1.0) * 100.0, decimals));
-                    if (distance <= round8(tolerance / 2)) hit.band = HitBand::Half;
-                    if (distance <= round8(tolerance / 10)) hit.band = HitBand::Tenth;
-                    if (x == value) hit.band = HitBand::Exact;
-                    hits.push_back(std::move(hit));
-                }
-            }
+            columns_.clear();
+            for (std::size_t c = 0; c < family.infoColumns.size(); ++c)
+                if (codeBelongs(valueType, category, family.infoColumns[c].code))
+                    columns_.push_back(static_cast<int>(c));
+            if (!columns_.empty())
+                searchFamily(family, category, static_cast<int>(f), columns_, search, byColumn_, found_);
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const ValueHit& a, const ValueHit& b) { return a.deviation < b.deviation; });
-    return hits;
+    sortByDeviation(decimals);
+    return hits_;
+}
+
+// The sort keys of the hits: unsigned whole numbers in the order of the deviations. The deviations are
+// multiples of a step, 10^-decimals (10^-8 unrounded): counted in steps from the least of them, their
+// keys differ in a byte or two only, which the sort needs to visit. When they are not (far beyond 2^50
+// steps), the keys are the bits of the deviations.
+void ValueSearch::makeKeys(int decimals) {
+    const std::size_t n = found_.size();
+    keys_.resize(n);
+    const double steps = std::pow(10.0, decimals < 0 ? 0 : (decimals <= 6 ? decimals : 8));
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    bool stepped = true;
+    for (std::size_t k = 0; k < n && stepped; ++k) {
+        const double s = found_[k].deviation * steps;
+        const double whole = std::round(s);
+        stepped = std::abs(s) < 0x1p50 && std::abs(s - whole) < 0.01;
+        if (!stepped) break;
+        const auto key = static_cast<std::int64_t>(whole);
+        keys_[k] = static_cast<std::uint64_t>(key);
+        least = std::min(least, key);
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        keys_[k] = stepped ? keys_[k] - static_cast<std::uint64_t>(least) : orderKey(found_[k].deviation);
+}
+
+// Sorts the hits by deviation, equal ones in their order: a radix sort over the eight bytes of the key,
+// least significant first, which keeps the order of equal keys. (A comparison sort of half a million
+// hits takes as long as the search itself.) Bytes that are the same in every key are skipped.
+void ValueSearch::sortByDeviation(int decimals) {
+    const std::size_t n = found_.size();
+    makeKeys(decimals);
+    keysNext_.resize(n);
+    order_.resize(n);
+    orderNext_.resize(n);
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (std::size_t k = 0; k < n; ++k) {
+        order_[k] = static_cast<std::uint32_t>(k);
+        for (std::size_t b = 0; b < 8; ++b)
+            ++counts[b][(keys_[k] >> (8 * b)) & 0xFF];
+    }
+    for (std::size_t b = 0; b < 8 && n > 1; ++b) {
+        std::array<std::size_t, 256>& count = counts[b];
+        if (count[(keys_[0] >> (8 * b)) & 0xFF] == n) continue; // one value of this byte in all keys
+        std::size_t sum = 0;
+        for (std::size_t& c : count)
+            sum += std::exchange(c, sum);
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t to = count[(keys_[k] >> (8 * b)) & 0xFF]++;
+            keysNext_[to] = keys_[k];
+            orderNext_[to] = order_[k];
+        }
+        keys_.swap(keysNext_);
+        order_.swap(orderNext_);
+    }
+    hits_.resize(n);
+    for (std::size_t k = 0; k < n; ++k)
+        hits_[k] = found_[order_[k]];
+}
+
+std::vector<ValueHit> findValues(const storage::DataSet& data, int valueType, double value, double tolerance,
+                                 int decimals) {
+    ValueSearch search;
+    search.find(data, valueType, value, tolerance, decimals);
+    return search.takeHits();
 }
 
 int focusHit(const std::vector<ValueHit>& hits) {

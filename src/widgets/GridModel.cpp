@@ -9,7 +9,7 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void GridModel::setIcons(std::vector<QIcon> icons) {
     icons_ = std::move(icons);
-    if (!rows_.empty())
+    if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DecorationRole});
 }
 
@@ -21,24 +21,50 @@ void GridModel::setColumns(const std::vector<app::GridColumn>& columns) {
 }
 
 void GridModel::setRows(const std::vector<app::GridRow>& rows) {
-    if (rows == rows_) return;
+    if (!source_ && rows == rows_) return;
     beginResetModel();
     rows_ = rows;
+    source_ = nullptr;
+    sourceCount_ = 0;
+    madeIndex_ = -1;
     endResetModel();
 }
 
+void GridModel::setRowSource(std::size_t count, std::function<app::GridRow(std::size_t)> rowAt) {
+    beginResetModel();
+    rows_.clear();
+    source_ = std::move(rowAt);
+    sourceCount_ = source_ ? count : 0;
+    madeIndex_ = -1;
+    endResetModel();
+}
+
+const app::GridRow& GridModel::shownRow(int row) const {
+    if (!source_) return rows_[static_cast<std::size_t>(row)];
+    if (row != madeIndex_) {
+        made_ = source_(static_cast<std::size_t>(row));
+        madeIndex_ = row;
+    }
+    return made_;
+}
+
+app::GridRow GridModel::rowAt(int row) const {
+    return row >= 0 && row < rowCount() ? shownRow(row) : app::GridRow();
+}
+
 int GridModel::idAt(int row) const {
-    return row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].id : 0;
+    return row >= 0 && row < rowCount() ? shownRow(row).id : 0;
 }
 
 int GridModel::rowOf(int id) const {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].id == id) return static_cast<int>(i);
+    for (int i = 0; i < rowCount(); ++i)
+        if (shownRow(i).id == id) return i;
     return -1;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    if (parent.isValid()) return 0;
+    return static_cast<int>(source_ ? sourceCount_ : rows_.size());
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -59,7 +85,7 @@ Qt::Alignment cellAlignment(app::CellAlign align) {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const auto& row = rows_[static_cast<std::size_t>(index.row())];
+    const auto& row = shownRow(index.row());
     const auto& column = columns_[static_cast<std::size_t>(index.column())];
     const auto c = static_cast<std::size_t>(index.column());
     switch (role) {

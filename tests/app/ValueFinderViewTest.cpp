@@ -34,7 +34,7 @@ TEST(ValueFinderView, OpensWithTheTypesAndNoSearchForZero) {
     EXPECT_EQ(f.s().types.current, 0);
     EXPECT_EQ(f.s().value.caption, f.ws->valueTypes.front().symbol + ":");
     EXPECT_EQ(f.s().percent.text, "5"); // both tolerances 0 at the first opening
-    EXPECT_TRUE(f.s().rows.empty());
+    EXPECT_EQ(f.s().rowCount, 0u);
     EXPECT_EQ(f.s().hitsText, "0");
     EXPECT_FALSE(f.s().tipShown);
     EXPECT_EQ(f.s().columns[5].caption, f.text(TextTable::txtValueFinder, 9));
@@ -49,17 +49,17 @@ TEST(ValueFinderView, FindsTheSizeAndItsNeighboursWithTheirBands) {
     typed.value = base::formatNumber(area);
     typed.percent = "10";
     f.view.find(typed);
-    ASSERT_FALSE(f.s().rows.empty());
+    ASSERT_GT(f.s().rowCount, 0u);
     EXPECT_TRUE(f.s().tipShown);
     EXPECT_EQ(f.s().absolute.text, base::formatNumber(std::floor(area * 0.1 * 1e8 + 0.5) / 1e8));
-    const GridRow& focus = f.s().rows[static_cast<std::size_t>(f.s().scrollRow)];
+    const GridRow focus = f.view.row(static_cast<std::size_t>(f.s().scrollRow));
     EXPECT_EQ(focus.cells[6], size);
     EXPECT_EQ(focus.cells[9], "0");
     EXPECT_EQ(focus.background, kValueExactColour);
     // sorted by deviation; every hit within the tolerance
     double previous = -1e9;
-    for (const GridRow& row : f.s().rows) {
-        const double deviation = base::readNumber(row.cells[9]);
+    for (std::size_t k = 0; k < f.s().rowCount; ++k) {
+        const double deviation = base::readNumber(f.view.row(k).cells[9]);
         EXPECT_GE(deviation, previous);
         EXPECT_LE(std::abs(deviation), 10.0);
         previous = deviation;
@@ -72,7 +72,7 @@ TEST(ValueFinderView, FindsTheSizeAndItsNeighboursWithTheirBands) {
     typed = f.shown();
     typed.value = "0";
     f.view.find(typed);
-    EXPECT_TRUE(f.s().rows.empty());
+    EXPECT_EQ(f.s().rowCount, 0u);
     EXPECT_EQ(f.s().absolute.text, "0");
 }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace ponderix;
 
@@ -44,6 +48,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"InfinityIsNoNumber", "inf", 0}, ReadCase{"OverflowIsNoNumber", "1e999", 0},
                       ReadCase{"ZeroFraction", "2.0", 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Plain decimal texts (most of what the tables hold) take a short way; every one must read as the correctly
+// rounded double that from_chars gives, on both sides of 15 digits and at every position of the point.
+TEST(ReadNumber, PlainDecimalsReadAsFromCharsReadsThem) {
+    std::mt19937_64 random(2718);
+    for (int round = 0; round < 200000; ++round) {
+        const int digits = 1 + static_cast<int>(random() % 18);
+        std::string text;
+        for (int k = 0; k < digits; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        const auto point = random() % static_cast<unsigned>(digits + 1);
+        if (point < static_cast<unsigned>(digits)) text.insert(point, ".");
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(base::readNumber(text), expected) << text;
+        ASSERT_EQ(base::readNumber("-" + text), -expected) << text;
+    }
+}
+
+// A row of cells joined by TAB, walked cell by cell, reads each cell as readNumber reads the cell alone;
+// beyond the last cell every cell is empty.
+TEST(ReadNumber, WalkingARowReadsEachCellAsItself) {
+    const std::vector<std::string> cells = {
+        "12.5", "",   " 7", "-3.25", "1e3", "12,5", "x", "0.000000000000001", "1234567890123456",
+        "5.",   ".5", "+2", "1.2.3", "42"};
+    std::string row = cells.front();
+    for (std::size_t k = 1; k < cells.size(); ++k)
+        row += "\t" + cells[k];
+    std::size_t at = 0;
+    for (const std::string& cell : cells)
+        EXPECT_EQ(base::readCellNumber(row, at), base::readNumber(cell)) << cell;
+    EXPECT_EQ(at, row.size());
+    EXPECT_EQ(base::readCellNumber(row, at), 0.0);
+    EXPECT_EQ(at, row.size());
+    std::size_t inEmpty = 0;
+    EXPECT_EQ(base::readCellNumber("", inEmpty), 0.0);
+    // within a range: a value that is both bounds is in, one just beyond either bound is out
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    std::size_t exactly = 0, below = 0, above = 0;
+    for (const std::string& cell : cells) {
+        const double v = base::readNumber(cell);
+        double x = -1;
+        EXPECT_TRUE(base::readCellNumberWithin(row, exactly, v, v, x)) << cell;
+        EXPECT_EQ(x, v) << cell;
+        EXPECT_FALSE(base::readCellNumberWithin(row, below, std::nextafter(v, kInfinity), kInfinity, x))
+            << cell;
+        EXPECT_FALSE(base::readCellNumberWithin(row, above, -kInfinity, std::nextafter(v, -kInfinity), x))
+            << cell;
+    }
+    EXPECT_EQ(exactly, row.size());
+    EXPECT_EQ(below, row.size());
+}
 
 TEST(ReadInteger, DropsTheFractionAndStaysWithinAnInt) {
     EXPECT_EQ(base::readInteger("12.9"), 12);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
+
 namespace ponderix::engine {
 namespace {
 
@@ -71,10 +74,11 @@ TEST(ValueFinder, BandsOrderAndTheRowBroughtIntoView) {
                                  {"S1-2", 1.042, HitBand::Half},  // 4.85: within 0.12
                                  {"S1-1", 4.167, HitBand::None}}; // 5.0: a hit without colour
     for (std::size_t k = 0; k < hits.size(); ++k) {
-        EXPECT_EQ(hits[k].sizeName, expected[k].size) << k;
+        const HitTexts texts = hitTexts(data, hits[k]);
+        EXPECT_EQ(texts.sizeName, expected[k].size) << k;
         EXPECT_DOUBLE_EQ(hits[k].deviation, expected[k].deviation) << k;
         EXPECT_EQ(hits[k].band, expected[k].band) << k;
-        EXPECT_EQ(hits[k].symbol, "Aq");
+        EXPECT_EQ(texts.symbol, "Aq");
     }
     EXPECT_EQ(hits[1].category, base::kStandardProfiles);
     EXPECT_EQ(hits[1].family, 0);
@@ -87,6 +91,47 @@ TEST(ValueFinder, BandsOrderAndTheRowBroughtIntoView) {
     // with 100 % a size of value 0 is found only where one exists
     const auto wide = findValues(data, 1, 4.8, 4.8, 3);
     EXPECT_EQ(std::count_if(wide.begin(), wide.end(), [](const ValueHit& h) { return h.value == 0; }), 1);
+}
+
+// Many hits with many equal deviations: sorted by deviation, and hits of equal deviation in the order of
+// the search (category, family, column, size). Rounded and unrounded deviations, and deviations too large
+// to count in steps of the last decimal.
+TEST(ValueFinder, EqualDeviationsKeepTheSearchOrder) {
+    storage::DataSet data;
+    std::mt19937 random(42);
+    for (const int category : {base::kCustomParts, base::kStandardProfiles, base::kCustomSheets}) {
+        for (int f = 0; f < 3; ++f) {
+            storage::FamilyRecord fam = test::makeFamily(f + 1, 1, 0, 1);
+            for (int c = 0; c < 3; ++c)
+                fam.infoColumns.push_back({c == 1 ? "12" : "11", "A", "A" + std::to_string(c), "cm²"});
+            for (int s = 0; s < 200; ++s) {
+                storage::SizeRow row;
+                row.set(0, "S" + std::to_string(s));
+                for (std::size_t c = 1; c <= 3; ++c)
+                    row.set(c, std::to_string(90 + random() % 21) + "." + std::to_string(random() % 1000));
+                fam.sizes.push_back(std::move(row));
+            }
+            data.families(category).push_back(std::move(fam));
+        }
+    }
+    const int rank[] = {0, 0, 0, 1, 0, 2, 3, 4}; // the place of each category in the search
+    const auto place = [&](const ValueHit& h) {
+        return std::tuple(rank[h.category], h.family, h.column, h.size);
+    };
+    struct Case {
+        double value, tolerance;
+        int decimals;
+    };
+    for (const Case& c : {Case{100, 10, 0}, Case{100, 10, 3}, Case{100, 10, 7}, Case{1e-10, 200, 2}}) {
+        const std::vector<ValueHit> hits = findValues(data, 1, c.value, c.tolerance, c.decimals);
+        ASSERT_GT(hits.size(), 1000u) << c.value;
+        for (std::size_t k = 1; k < hits.size(); ++k) {
+            ASSERT_LE(hits[k - 1].deviation, hits[k].deviation) << k;
+            if (hits[k - 1].deviation == hits[k].deviation) {
+                ASSERT_LT(place(hits[k - 1]), place(hits[k])) << k;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // The area calculator dialog driven offscreen: opened from the main window's tool bar on a sheet shown in
 // mm², a rectangle typed in metres times four pieces, calculated and applied — the sheet's area entry and
 // unit follow; opened from the sheet's own button, an impossible sector clears and focuses its angle and
-// cancelling changes nothing.
+// cancelling changes nothing; an area applied to a sheet of chosen thickness gives the mass of that
+// much steel.
 
 #include "app/AreaCalc.h"
 #include "app/forms/CalcPanel.h"
 #include "app/forms/frm_KTR_AreaCalc.h"
 #include "app/forms/frm_KTR_Main.h"
 #include "base/MainCategory.h"
+#include "base/NumberText.h"
+#include "storage/DataSetFiles.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -48,6 +51,40 @@ void choose(EntryBox* selector, int row) {
 constexpr int kSquareMillimetre = 2;
 constexpr int kMetre = 5;
 
+// The main window on a fresh user folder, shown with the standard sheets selected.
+struct SheetWindow {
+    Home home;
+    forms::frm_KTR_Main window{home.platform, kProgramFolder, &home.asker};
+    forms::CalcPanel* panel = nullptr;
+
+    bool start() {
+        if (!window.prepare({})) return false;
+        window.show();
+        panel = window.findChild<forms::CalcPanel*>();
+        panel->selectCategory(base::kStandardSheets);
+        return true;
+    }
+};
+
+// Runs the area calculator from the main window's tool bar on a rectangle of `width` × `length` metres
+// times `pieces`, and applies the total.
+void applyRectangle(forms::frm_KTR_Main& window, const QString& width, const QString& length,
+                    const QString& pieces) {
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = window.findChild<forms::frm_KTR_AreaCalc*>();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<QToolButton*>("cmd_AC_0"), Qt::LeftButton);
+        choose(box(dialog, "sevText_Unit_LInput"), kMetre);
+        type(box(dialog, "sevText_dInput_0"), width);
+        type(box(dialog, "sevText_dInput_1"), length);
+        type(box(dialog, "sevText_dAnzahl"), pieces);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Berechnung"), Qt::LeftButton);
+        QTRY_VERIFY(!box(dialog, "sevText_AResult_1")->text().isEmpty());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Apply"), Qt::LeftButton);
+    });
+    window.calcBar()->button("btnAreaCalc")->trigger();
+}
+
 } // namespace
 
 class AreaCalcDialogTest : public QObject {
@@ -55,6 +92,7 @@ class AreaCalcDialogTest : public QObject {
 private Q_SLOTS:
     void rectangleAppliedToTheSheet();
     void impossibleSectorFromTheSheetsButton();
+    void areaAppliedGivesTheSheetsMass();
 };
 
 void AreaCalcDialogTest::rectangleAppliedToTheSheet() {
@@ -110,12 +148,9 @@ void AreaCalcDialogTest::rectangleAppliedToTheSheet() {
 }
 
 void AreaCalcDialogTest::impossibleSectorFromTheSheetsButton() {
-    Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
-    QVERIFY(window.prepare({}));
-    window.show();
-    auto* panel = window.findChild<forms::CalcPanel*>();
-    panel->selectCategory(base::kStandardSheets);
+    SheetWindow sheets;
+    QVERIFY(sheets.start());
+    auto& [home, window, panel] = sheets;
     const QString before = box(panel, "sevText_dInput_7")->text();
     auto* button = panel->findChild<QToolButton*>("cmd_AreaCalc_0");
     QVERIFY(button->isVisible());
@@ -141,6 +176,39 @@ void AreaCalcDialogTest::impossibleSectorFromTheSheetsButton() {
     QCOMPARE(angle, QStringLiteral("0"));
     QVERIFY(angleFocused);
     QCOMPARE(box(panel, "sevText_dInput_7")->text(), before);
+}
+
+void AreaCalcDialogTest::areaAppliedGivesTheSheetsMass() {
+    SheetWindow sheets;
+    QVERIFY(sheets.start());
+    auto& [home, window, panel] = sheets;
+    const app::Workspace& ws = window.workspace();
+    // the 2 mm sheet of the first family, found by its thickness column (information code 15, in mm)
+    const storage::FamilyRecord& family = ws.data.families(base::kStandardSheets).front();
+    std::size_t thicknessColumn = 0;
+    for (std::size_t c = 1; c < family.infoColumns.size(); ++c)
+        if (family.infoColumns[c].code == "15") thicknessColumn = c;
+    QVERIFY(thicknessColumn > 0);
+    QString sizeName;
+    for (const storage::SizeRow& size : family.sizes)
+        if (base::readNumber(size[thicknessColumn]) == 2)
+            sizeName = QString::fromStdString(std::string(size[0]));
+    QVERIFY(!sizeName.isEmpty());
+    auto* sizes = qobject_cast<QComboBox*>(box(panel, "sevText_GeoAuswahl")->field());
+    const int position = sizes->findText(sizeName);
+    QVERIFY(position >= 0);
+    sizes->setCurrentIndex(position);
+    QCOMPARE(box(panel, "sevText_MResult_0")->unitText(), QStringLiteral("kg"));
+
+    applyRectangle(window, "1.2", "0.8", "3");
+
+    // 2.88 m² of 2 mm sheet: area × thickness × density of the family material chosen
+    const auto& material = family.materials[static_cast<std::size_t>(ws.calc.at(ws.calc.selectedMaterial))];
+    const double rho = base::readNumber(material[storage::MaterialRecord::kRho]) * 1000; // kg/m³
+    QVERIFY(rho > 0);
+    const double expected = 1.2 * 0.8 * 3 * 0.002 * rho;
+    QCOMPARE(base::readNumber(box(panel, "sevText_MResult_0")->text().toStdString()),
+             base::roundDisplay(expected, ws.calc.decimals));
 }
 
 QTEST_MAIN(AreaCalcDialogTest)

@@ -8,6 +8,7 @@
 #include "base/Platform.h"
 #include "storage/DataSetFiles.h"
 #include "storage/LockFile.h"
+#include "support/ModalDialog.h"
 #include "support/ScriptedAsker.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -31,6 +32,7 @@ using namespace ponderix;
 using storage::MaterialRecord;
 using test::Home;
 using test::kProgramFolder;
+using test::whenShown;
 
 namespace {
 
@@ -51,20 +53,6 @@ void click(QWidget* parent, const char* name) {
     QVERIFY(button);
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Runs `step` on the next modal dialog of type T once it is shown.
-template <typename T> void whenShown(std::function<void(T*)> step) {
-    QTimer::singleShot(0, [step] {
-        for (int tries = 0; tries < 200; ++tries) {
-            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                step(dialog);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        QFAIL("the dialog did not open");
-    });
 }
 
 // Selects the grid row of material `number`.

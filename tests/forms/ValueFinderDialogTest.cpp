@@ -52,8 +52,9 @@ void ValueFinderDialogTest::searchSelectAndDrawing() {
         QTest::qWait(150); // the lamp shows the search for a moment
         auto* model = qobject_cast<widgets::GridModel*>(dialog->grid()->model());
         rows = model->rowCount();
-        for (const app::GridRow& row : model->rows())
-            if (row.coloured && row.background == app::kValueHalfColour && exactSize.isEmpty())
+        for (int k = 0; k < rows; ++k)
+            if (const app::GridRow row = model->rowAt(k);
+                row.coloured && row.background == app::kValueHalfColour && exactSize.isEmpty())
                 exactSize = QString::fromStdString(row.cells[6]);
         dialog->grid()->selectRow(0);
         drawing = dialog->findChild<QLabel*>("pic_GFX")->property("drawingFile").toString();

@@ -190,7 +190,7 @@ void frm_KTR_ValueFinder::find() {
 
 void frm_KTR_ValueFinder::scrollToFocus() {
     const app::ValueFinderState& s = view_.state();
-    if (s.rows.empty()) return;
+    if (s.rowCount == 0) return;
     const int top = std::max(0, s.scrollRow - kRowsAbove);
     grid_->scrollTo(model_->index(top, 5), QAbstractItemView::PositionAtTop);
 }
@@ -233,7 +233,10 @@ void frm_KTR_ValueFinder::apply() {
     tip_->setVisible(s.tipShown);
     lamp_->setToolTip(qs(s.lampTip));
     model_->setColumns(s.columns);
-    model_->setRows(s.rows);
+    if (s.search != shownSearch_) { // a new search: the grid asks the view for the rows it shows
+        shownSearch_ = s.search;
+        model_->setRowSource(s.rowCount, [this](std::size_t k) { return view_.row(k); });
+    }
     for (std::size_t c = 0; c < s.columns.size(); ++c) {
         grid_->setColumnHidden(static_cast<int>(c), s.columns[c].hidden);
         const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;

@@ -38,6 +38,7 @@ private:
     app::ValueFinderView& view_;
     std::filesystem::path programFolder_;
     bool applying_ = false;
+    int shownSearch_ = -1; // the search whose hits the grid shows
     QLabel* heading_ = nullptr;
     widgets::EntryBox* types_ = nullptr;
     widgets::EntryBox* value_ = nullptr;
