@@ -1,12 +1,14 @@
 #include "app/forms/frm_KTR_Main.h"
 
 #include "app/CalcView.h"
+#include "app/ExchangeRateUpdate.h"
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/ProgramVersion.h"
 #include "app/forms/CalcPanel.h"
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/PartsListPrinting.h"
+#include "app/forms/RateDownload.h"
 #include "app/forms/frm_KTR_AreaCalc.h"
 #include "app/forms/frm_KTR_DeltaLCalc.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
@@ -399,6 +401,25 @@ void frm_KTR_Main::applyWindowSize() {
 void frm_KTR_Main::afterShow() {
     // 27: welcome at the first starts
     if (ws_.welcomeDue()) asker_->ask(app::Workspace::welcomeMessage());
+    // 17, 29: the rates of the day, while the window is in use
+    updateRatesAtStart();
+}
+
+void frm_KTR_Main::updateRatesAtStart() {
+    if (!ws_.settings.bSetAutoCurrency || rateDownload_) return;
+    rateDownload_ = new RateDownload(ws_.texts, this);
+    connect(rateDownload_, &RateDownload::finished, this,
+            [this](RateDownloadOutcome outcome, const prices::ReferenceRates& rates) {
+                if (outcome == RateDownloadOutcome::Failed) asker_->ask(app::rateDownloadFailedMessage());
+                if (outcome != RateDownloadOutcome::Downloaded) return;
+                app::applyReferenceRates(ws_, rates, *asker_);
+                // the currency lists with their dates, the prices and the parts list's totals
+                calc_->applyTexts();
+                calc_->showResults();
+                if (session_) session_->rebuild();
+                applyMainState();
+            });
+    rateDownload_->start();
 }
 
 void frm_KTR_Main::languageChanged() {
