@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "app/AreaCalc.h"
+#include "app/ExchangeRateUpdate.h"
 #include "app/LanguageTexts.h"
 #include "app/PartsListView.h"
 #include "app/ProgramFolder.h"
@@ -20,9 +21,11 @@
 #include "materials/DensityMatch.h"
 #include "materials/MaterialSearch.h"
 #include "partslist/PartsListFile.h"
+#include "prices/ReferenceRates.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
 #include "storage/MaterialFile.h"
+#include "storage/SafeFile.h"
 #include "storage/TableFile.h"
 #include "storage/UnitTableFile.h"
 #include "units/UnitTable.h"
@@ -59,6 +62,7 @@ Commands:
   list             show a parts list (".trz") as JSON or CSV, and write it again
   maintenance      run a maintenance command of the combination editor on one size (JSON)
   area             the area of a plane figure of the area calculator and of a number of pieces (JSON)
+  rates            apply the central bank's reference rates to the exchange rates of a data folder (JSON)
   help             show this text
 
 Messages of the readers are printed on stderr, one line each, in the language of --language (default
@@ -226,7 +230,22 @@ constexpr std::string_view kAreaUsage =
   An incomplete or impossible figure has the area 0.
 )";
 
-constexpr std::array<CommandUsage, 11> kUsages = {{{"calc", kCalcUsage},
+constexpr std::string_view kRatesUsage =
+    R"(ponderix-cli rates --data-folder DIR (--file FILE | --url URL) [--language CODE] [--program-folder DIR]
+  reads the daily reference rates of the European Central Bank from FILE, or downloads them from URL
+  (at most 10 s and 1 MB; https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml is the bank's
+  file), and writes them into the exchange-rate table of the data folder under the database lock: every
+  row from 2 on whose rate code (cell 5) the file lists gets the rate and today's date; the other rows
+  keep theirs, row 1 (the base currency, the euro) never changes.
+  {"count": n, "rates": {"USD": 1.0845, ...}, "applied": [{"row": r, "code": c, "rate": x,
+  "date": dd.mm.yyyy}, ...], "kept": [rate codes of the rows the file does not list]}
+  A rate that is not a positive number is ignored (stderr names it); a code listed twice keeps its
+  first rate. Exit status 1, with the table untouched, when the download fails (message 914 on stderr),
+  another workstation holds the database lock or the table cannot be read or written; 2 for a usage
+  error or a FILE that cannot be read.
+)";
+
+constexpr std::array<CommandUsage, 12> kUsages = {{{"calc", kCalcUsage},
                                                    {"materials", kMaterialsUsage},
                                                    {"families", kFamiliesUsage},
                                                    {"density", kDensityUsage},
@@ -236,7 +255,8 @@ constexpr std::array<CommandUsage, 11> kUsages = {{{"calc", kCalcUsage},
                                                    {"thermal", kThermalUsage},
                                                    {"find", kFindUsage},
                                                    {"maintenance", kMaintenanceUsage},
-                                                   {"area", kAreaUsage}}};
+                                                   {"area", kAreaUsage},
+                                                   {"rates", kRatesUsage}}};
 
 std::string fullHelp() {
     std::string help(kOverview);
@@ -729,6 +749,8 @@ int runCalc(const std::vector<std::string>& args, const fs::path& executable, st
 // Options of the data-folder commands: "--name value" pairs; "--density" takes two values.
 struct DataOptions {
     std::optional<fs::path> dataFolder;
+    std::optional<fs::path> file;   // rates: a reference-rate file
+    std::optional<std::string> url; // rates: where to download one
     std::optional<fs::path> programFolder;
     std::optional<std::string> text;
     std::optional<std::pair<std::string, std::string>> density;
@@ -771,6 +793,10 @@ DataOptions parseDataOptions(const std::vector<std::string>& args, const std::ve
             const std::string& v = args[++i];
             if (a == "--data-folder")
                 o.dataFolder = fs::path(v);
+            else if (a == "--file")
+                o.file = fs::path(v);
+            else if (a == "--url")
+                o.url = v;
             else if (a == "--program-folder")
                 o.programFolder = fs::path(v);
             else if (a == "--text")
@@ -1640,10 +1666,88 @@ int runMaintenance(const std::vector<std::string>& args, std::ostream& out) {
     return kExitOk;
 }
 
+void writeRatesJson(std::ostream& out, const prices::ReferenceRates& rates,
+                    const app::RateApplication& application) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("count");
+    json.value(rates.count());
+    json.key("rates");
+    json.beginObject();
+    for (const prices::ReferenceRate& rate : rates.rates) {
+        json.key(rate.code);
+        json.value(rate.rate);
+    }
+    json.endObject();
+    json.key("applied");
+    json.beginArray();
+    for (const app::AppliedRate& applied : application.applied) {
+        json.beginObject();
+        json.key("row");
+        json.value(applied.row);
+        json.key("code");
+        json.value(std::string_view(applied.code));
+        json.key("rate");
+        json.value(applied.rate);
+        json.key("date");
+        json.value(std::string_view(applied.date));
+        json.endObject();
+    }
+    json.endArray();
+    json.key("kept");
+    json.beginArray();
+    for (const app::KeptRate& kept : application.kept)
+        json.value(std::string_view(kept.code));
+    json.endArray();
+    json.endObject();
+    out << json.str() << '\n';
+}
+
+int runRates(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
+             std::ostream& err, const Download& download) {
+    const DataOptions o =
+        parseDataOptions(args, {"--data-folder", "--file", "--url", "--language", "--program-folder"});
+    if (o.help) {
+        out << kRatesUsage;
+        return kExitOk;
+    }
+    if (!o.dataFolder) throw UsageError{"--data-folder is required"};
+    if (o.file.has_value() == o.url.has_value()) throw UsageError{"either --file or --url is required"};
+    if (o.url && !download) throw UsageError{"--url: this program cannot download"};
+    std::string text;
+    if (o.file && storage::readWholeFile(*o.file, text) != storage::ReadStatus::Ok)
+        throw UsageError{"cannot read the reference-rate file " + o.file->string()};
+    CommandStart run(programFolderOf(o, executable), err);
+    run.start(textsOnly(o.language, o.dataFolder));
+    if (o.url) {
+        std::string error;
+        std::optional<std::string> answer = download(*o.url, error);
+        if (!answer) {
+            run.log.ask(app::rateDownloadFailedMessage());
+            if (!error.empty()) err << "ponderix-cli: " << *o.url << ": " << error << '\n';
+            return kExitRefused;
+        }
+        text = std::move(*answer);
+    }
+    const prices::ReferenceRates rates = prices::parseReferenceRates(text);
+    for (const prices::ReferenceRate& rejected : rates.rejected)
+        err << "ponderix-cli: the rate " << jsonEscape(rejected.rateText) << " of "
+            << jsonEscape(rejected.code) << " is not a positive number and is ignored\n";
+    for (const std::string& code : rates.repeated)
+        err << "ponderix-cli: " << code << " is listed again; its first rate counts\n";
+    const app::RateApplication application = app::applyReferenceRates(run.ws, rates, run.log);
+    if (application.outcome != app::RateApplyOutcome::Applied) {
+        err << "ponderix-cli: the exchange rates of " << o.dataFolder->string() << " were not changed\n";
+        return kExitRefused;
+    }
+    writeRatesJson(out, rates, application);
+    return kExitOk;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, const fs::path& executable, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, const Download& download) {
     if (args.empty()) {
         err << "ponderix-cli: a command is needed (see ponderix-cli --help)\n";
         return kExitUsage;
@@ -1674,6 +1778,7 @@ int runCli(const std::vector<std::string>& args, const fs::path& executable, std
         if (command == "import-defaults") return runImportDefaults(rest, out, err);
         if (command == "list") return runList(rest, executable, out, err);
         if (command == "maintenance") return runMaintenance(rest, out);
+        if (command == "rates") return runRates(rest, executable, out, err, download);
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {
         err << "ponderix-cli: " << e.text << '\n';

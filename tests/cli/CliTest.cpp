@@ -5,12 +5,17 @@
 #include "partslist/PartsListFile.h"
 #include "storage/DataSetFiles.h"
 #include "storage/FamilyFile.h"
+#include "storage/LockFile.h"
+#include "storage/SafeFile.h"
+#include "support/ReferenceRateFiles.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 
@@ -784,3 +789,97 @@ TEST(CliArea, FigureTimesPiecesWithTheTextsOfTheDialog) {
     r = run({"help", "area"});
     EXPECT_TRUE(r.has("ponderix-cli area --figure N")) << r.out;
 }
+
+namespace {
+
+// A data folder holding the installation's exchange-rate table (EUR, USD, GBP, CHF, JPY) and a
+// reference-rate file without CHF whose GBP rate is not a number.
+struct RatesFolder {
+    test::TempDir dir;
+    std::filesystem::path table = dir / "units_priceconv.rdb";
+    std::filesystem::path file = dir / "eurofxref-daily.xml";
+    std::string original;
+
+    RatesFolder() {
+        std::filesystem::copy_file(
+            std::filesystem::path(PONDERIX_SOURCE_DIR) / "data/rdx/units_priceconv.rdx", table);
+        storage::readWholeFile(table, original);
+        std::string text(test::kRatesWithTabs);
+        const std::string chf = "\t\t\t<Cube currency='CHF' rate='0.9641'/>\n";
+        text.erase(text.find(chf), chf.size());
+        text.replace(text.find("0.84183"), 7, "abc");
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    std::string tableBytes() const {
+        std::string bytes;
+        storage::readWholeFile(table, bytes);
+        return bytes;
+    }
+};
+
+// Today in the program's date format, from the C library's clock.
+std::string todayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+}
+
+TEST(CliRates, AppliesTheFileAndReportsAppliedAndKeptRows) {
+    RatesFolder folder;
+    const CliRun r =
+        run({"rates", "--data-folder", folder.dir.path().string(), "--file", folder.file.string()});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const std::string today = todayText();
+    EXPECT_EQ(r.out, "{\"count\": 9, \"rates\": {\"USD\": 1.0845, \"JPY\": 162.5, \"CZK\": 25.049, "
+                     "\"DKK\": 7.4589, \"HUF\": 398.95, \"PLN\": 4.1873, \"SEK\": 11.0315, "
+                     "\"NOK\": 11.5335, \"IDR\": 17835.01}, \"applied\": [{\"row\": 2, \"code\": \"USD\", "
+                     "\"rate\": 1.0845, \"date\": \"" +
+                         today + "\"}, {\"row\": 5, \"code\": \"JPY\", \"rate\": 162.5, \"date\": \"" +
+                         today + "\"}], \"kept\": [\"GBP\", \"CHF\"]}\n");
+    EXPECT_NE(r.err.find("\"abc\" of \"GBP\""), std::string::npos) << r.err;
+    EXPECT_EQ(folder.tableBytes(), "1\tEUR\t1\tEuro\t14.03.2025\tEUR\r\n"
+                                   "2\tUSD\t1.0845\tUS dollar\t" +
+                                       today +
+                                       "\tUSD\r\n"
+                                       "3\tGBP\t0.84183\tPound sterling\t14.03.2025\tGBP\r\n"
+                                       "4\tCHF\t0.9641\tSwiss franc\t14.03.2025\tCHF\r\n"
+                                       "5\tJPY\t162.5\tJapanese yen\t" +
+                                       today + "\tJPY\r\n");
+}
+
+TEST(CliRates, ALockHeldElsewhereLeavesTheTableAlone) {
+    RatesFolder folder;
+    ASSERT_TRUE(storage::createLockFile(storage::databaseLockPath(folder.dir.path()), {"WS99", "other"}));
+    const CliRun r =
+        run({"rates", "--data-folder", folder.dir.path().string(), "--file", folder.file.string()});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find("message 130: "), std::string::npos) << r.err;
+    EXPECT_EQ(folder.tableBytes(), folder.original);
+}
+
+TEST(CliRates, UsageErrorsExitWithTwo) {
+    RatesFolder folder;
+    const std::string dir = folder.dir.path().string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"rates"},
+        {"rates", "--file", folder.file.string()},
+        {"rates", "--data-folder", dir},
+        {"rates", "--data-folder", dir, "--file", folder.file.string(), "--url", "http://127.0.0.1:9/"},
+        {"rates", "--data-folder", dir, "--file", (folder.dir / "missing.xml").string()},
+        {"rates", "--data-folder", dir, "--url", "http://127.0.0.1:9/"}, // this caller hands in no download
+        {"rates", "--data-folder", dir, "--file"},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exit, 2) << args.size() << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    EXPECT_EQ(folder.tableBytes(), folder.original);
+}
+
+} // namespace

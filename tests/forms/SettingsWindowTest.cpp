@@ -6,7 +6,10 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_Settings.h"
 #include "base/NumberText.h"
+#include "partslist/WriteBack.h"
 #include "storage/DataSetFiles.h"
+#include "support/RateServer.h"
+#include "support/ReferenceRateFiles.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void newDataFolderGetsTheDataFiles();
     void storedRateChangesThePrice();
     void wrongPasswordKeepsTheUserPageLocked();
+    void downloadedReferenceRatesFillTheRows();
 };
 
 void SettingsWindowTest::languageSwitchRenewsTheMainWindowAtOnce() {
@@ -195,6 +199,33 @@ void SettingsWindowTest::wrongPasswordKeepsTheUserPageLocked() {
         QVERIFY(find<QAbstractButton>(dialog, "cmd_PWChange")->isVisible());
     });
     s.openSettings();
+}
+
+void SettingsWindowTest::downloadedReferenceRatesFillTheRows() {
+    test::RateServer server(
+        test::RateServer::Mode::Answer,
+        QByteArray(test::kRatesWithTabs.data(), static_cast<qsizetype>(test::kRatesWithTabs.size())));
+    qputenv("PONDERIX_RATES_URL", server.url().toUtf8());
+    Started s;
+    QString usd;
+    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+        click(dialog, "cmd_Set_4");
+        auto* download = find<QAbstractButton>(dialog, "cmd_EZB");
+        QVERIFY(download->isEnabled());
+        click(dialog, "cmd_EZB");
+        // the row of the US dollar shows the downloaded rate once the transfer is done
+        QTRY_VERIFY(server.connections() == 1);
+        const auto& rates = s.window.workspace().units.currency;
+        QTRY_VERIFY(rates.rowCount() >= 2 &&
+                    rates.row(2).date == partslist::priceDateText(s.home.platform.today()));
+        for (int row = 2; row <= rates.rowCount(); ++row)
+            if (rates.row(row).rateCode == "USD")
+                usd = find<QLineEdit>(dialog, QStringLiteral("txt_Cash_%1").arg(row - 2))->text();
+    });
+    s.openSettings();
+    qunsetenv("PONDERIX_RATES_URL");
+    QCOMPARE(usd, QStringLiteral("1.0845"));
+    QVERIFY(s.home.asker.numbers().empty());
 }
 
 QTEST_MAIN(SettingsWindowTest)

@@ -1,12 +1,14 @@
 #include "app/forms/frm_KTR_Main.h"
 
 #include "app/CalcView.h"
+#include "app/ExchangeRateUpdate.h"
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/ProgramVersion.h"
 #include "app/forms/CalcPanel.h"
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/PartsListPrinting.h"
+#include "app/forms/RateDownload.h"
 #include "app/forms/frm_KTR_AreaCalc.h"
 #include "app/forms/frm_KTR_DeltaLCalc.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
@@ -409,6 +411,25 @@ void frm_KTR_Main::afterShow() {
     if (ws_.welcomeDue()) asker_->ask(app::Workspace::welcomeMessage());
     // the first start continues in the settings: language, folders, the rates
     if (ws_.isFirstStart()) openSettings();
+    // 17, 29: the rates of the day, while the window is in use
+    updateRatesAtStart();
+}
+
+void frm_KTR_Main::updateRatesAtStart() {
+    if (!ws_.settings.bSetAutoCurrency || rateDownload_) return;
+    rateDownload_ = new RateDownload(ws_.texts, this);
+    connect(rateDownload_, &RateDownload::finished, this,
+            [this](RateDownloadOutcome outcome, const prices::ReferenceRates& rates) {
+                if (outcome == RateDownloadOutcome::Failed) asker_->ask(app::rateDownloadFailedMessage());
+                if (outcome != RateDownloadOutcome::Downloaded) return;
+                app::applyReferenceRates(ws_, rates, *asker_);
+                // the currency lists with their dates, the prices and the parts list's totals
+                calc_->applyTexts();
+                calc_->showResults();
+                if (session_) session_->rebuild();
+                applyMainState();
+            });
+    rateDownload_->start();
 }
 
 void frm_KTR_Main::languageChanged() {
@@ -590,9 +611,26 @@ void frm_KTR_Main::openWizard() {
 void frm_KTR_Main::openSettings(std::optional<int> page) {
     if (!settings_) settings_ = std::make_unique<app::SettingsDialog>(ws_, *asker_);
     settings_->open(page);
+    frm_KTR_Settings* shown = nullptr;
+    // cmd_EZB: the reference rates downloaded while the dialog stays usable, applied, and its rows shown
+    // again from the table
+    const auto download = [this, &shown] {
+        auto* transfer = new RateDownload(ws_.texts, shown);
+        connect(transfer, &RateDownload::finished, shown,
+                [this, &shown, transfer](RateDownloadOutcome outcome, const prices::ReferenceRates& rates) {
+                    transfer->deleteLater();
+                    if (outcome == RateDownloadOutcome::Failed) asker_->ask(app::rateDownloadFailedMessage());
+                    if (outcome != RateDownloadOutcome::Downloaded) return;
+                    app::applyReferenceRates(ws_, rates, *asker_);
+                    if (shown) shown->ratesReloaded();
+                });
+        transfer->start();
+    };
     frm_KTR_Settings dialog(
-        ws_, *settings_, [this] { languageChanged(); }, {}, this);
+        ws_, *settings_, [this] { languageChanged(); }, download, this);
+    shown = &dialog;
     dialog.exec();
+    shown = nullptr;
     if (settings_->dataFolderChanged()) {
         // the tables of the new data folder: catalogue, sizes, materials and the list's marks follow
         calc_->rebuildFamilyButtons();

@@ -43,6 +43,7 @@ namespace ponderix::forms {
 
 class CalcPanel;
 class PartsListPanel;
+class RateDownload;
 
 class frm_KTR_Main : public QMainWindow, private app::StartUpWindow, private app::PartsListWindows {
     Q_OBJECT
@@ -55,8 +56,11 @@ public:
     // Runs the start-up order up to a usable window. False when the program is to end (no language
     // texts, or the user cancelled the large-font notice).
     bool prepare(const QStringList& arguments);
-    // After the window is shown: the welcome message of the first starts.
+    // After the window is shown: the welcome message of the first starts, then the download of the
+    // exchange rates when the settings ask for it.
     void afterShow();
+    // The download of the exchange rates at start (null when the settings do not ask for it).
+    RateDownload* rateDownload() const { return rateDownload_; }
 
     app::Workspace& workspace() { return ws_; }
     // The parts list (from the end of the start-up on; null before).
@@ -140,6 +144,8 @@ private:
     std::optional<std::string> chooseListToSave(const app::FileDialogSpec& spec) override;
     void showProjectInfo(app::ProjectInfoView& view) override;
     void tick();
+    // The rates of the day downloaded in the background and applied; a failure is message 914.
+    void updateRatesAtStart();
     // cmd_MatAuswahl: the material dialog; an applied material becomes favourite slot 1.
     void openMaterialSelection();
     void setStatusDecimals(const QString& text);
@@ -161,6 +167,7 @@ private:
     std::unique_ptr<app::AreaCalc> area_;           // keeps figure, values, pieces and units
     std::unique_ptr<app::PartsListSession> session_;
     std::unique_ptr<Periphery> periphery_; // version check and file-type registration
+    RateDownload* rateDownload_ = nullptr;
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
     WizardStart wizardStart_;
