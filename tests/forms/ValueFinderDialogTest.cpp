@@ -49,8 +49,9 @@ void ValueFinderDialogTest::searchSelectAndDrawing() {
         value->clear();
         QTest::keyClicks(value, "28,5"); // typed with a comma
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Find"), Qt::LeftButton);
-        QTest::qWait(150); // the lamp shows the search for a moment
+        // the lamp shows the search for a moment; the hits come when it ends (slower under sanitizers)
         auto* model = qobject_cast<widgets::GridModel*>(dialog->grid()->model());
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0, 20'000);
         rows = model->rowCount();
         for (int k = 0; k < rows; ++k)
             if (const app::GridRow row = model->rowAt(k);
