@@ -800,10 +800,6 @@ def wiz_columns(ic, marked):
     ic.rect(x0, y0, x1 - x0, y1 - y0, "none", rx=1.2)
 
 
-def wiz_rows(ic, selected):
-    table(ic, 2.25, 3, 18.75, 17.5, 3, 7.5, BLUE, selected=selected)
-
-
 def tb_wiz_view_designation():
     ic = Icon(24)
     # a label tag with its eyelet and two lines of text
@@ -833,12 +829,6 @@ def tb_wiz_view_info():
     return ic
 
 
-def tb_wiz_view_sizes():
-    ic = Icon(24)
-    table(ic, 2.75, 3.75, 21.25, 20.25, 4, 8.5)
-    return ic
-
-
 def tb_wiz_view_combinations():
     ic = Icon(24)
     table(ic, 2.75, 3.75, 21.25, 20.25, 4, 8.5)
@@ -856,36 +846,35 @@ def tb_wiz_mat_add():
     return ic
 
 
-def tb_wiz_column(marked, symbol=None, colour=GREEN, arrow=0, edit=False):
+def arrow_up_down(ic, up):
+    """A vertical amber arrow at the lower right, pointing up or down."""
+    x, tip, base = (18.5, 13, 22) if up else (18.5, 22, 13)
+    d = 1 if up else -1
+    cased(ic, mv(x, base) + ln(x, tip) + mv(x - 3, tip + 3 * d) + ln(x, tip) + ln(x + 3, tip + 3 * d), AMBER, 2.2)
+
+
+def decorated(draw, symbol=None, colour=GREEN, edit=False, arrow=0):
+    """A picture maker: `draw` on a 24-pixel icon, then a command badge, the pencil or an arrow."""
     def make():
         ic = Icon(24)
-        wiz_columns(ic, marked)
+        draw(ic)
         if symbol:
             badge(ic, 17.75, 17.25, 5.25, colour, symbol)
         if edit:
             pencil(ic, 10.5, 21.5, 15, 4.4)
         if arrow:
-            x = 18.5
-            top, bottom = (13, 22) if arrow < 0 else (13, 22)
-            tip = top if arrow < 0 else bottom
-            base = bottom if arrow < 0 else top
-            d = arrow * -1
-            cased(ic, mv(x, base) + ln(x, tip) + mv(x - 3, tip + 3 * d) + ln(x, tip) + ln(x + 3, tip + 3 * d),
-                  AMBER, 2.2)
+            arrow_up_down(ic, arrow < 0)
         return ic
     return make
 
 
-def tb_wiz_row(selected, symbol=None, colour=GREEN, edit=False):
-    def make():
-        ic = Icon(24)
-        wiz_rows(ic, selected)
-        if symbol:
-            badge(ic, 17.75, 17.25, 5.25, colour, symbol)
-        if edit:
-            pencil(ic, 10.5, 21.5, 15, 4.4)
-        return ic
-    return make
+def wiz_size_rows(selected):
+    return lambda ic: table(ic, 2.25, 3, 18.75, 17.5, 3, 7.5, BLUE, selected=selected)
+
+
+def wiz_combination_rows(ic):
+    table(ic, 2.25, 3, 18.75, 17.5, 3, 7.5, BLUE, selected=1)
+    ic.path(mv(3.4, 10.6) + ln(4.6, 11.8) + ln(6.6, 9.4), "none", GREEN, 1.4)
 
 
 def tb_wiz_paste():
@@ -896,41 +885,28 @@ def tb_wiz_paste():
     return ic
 
 
-def tb_wiz_combination(symbol=None, colour=GREEN, edit=False):
-    def make():
-        ic = Icon(24)
-        table(ic, 2.25, 3, 18.75, 17.5, 3, 7.5, BLUE, selected=1)
-        ic.path(mv(3.4, 10.6) + ln(4.6, 11.8) + ln(6.6, 9.4), "none", GREEN, 1.4)
-        if symbol:
-            badge(ic, 17.75, 17.25, 5.25, colour, symbol)
-        if edit:
-            pencil(ic, 10.5, 21.5, 15, 4.4)
-        return ic
-    return make
-
-
 TOOLBAR = [
     ("btnExit", tb_exit),
     ("btnViewBez", tb_wiz_view_designation),
     ("btnViewMat", tb_wiz_view_materials),
     ("btnViewGeoDef", tb_wiz_view_info),
-    ("btnViewGeo", tb_wiz_view_sizes),
+    ("btnViewGeo", tb_parts_list),
     ("btnViewTyp", tb_wiz_view_combinations),
     ("btnMatAdd", tb_wiz_mat_add),
-    ("btnInfoAddHere", tb_wiz_column(1, "plus")),
-    ("btnInfoAddEnd", tb_wiz_column(2, "plus")),
-    ("btnInfoEdit", tb_wiz_column(1, edit=True)),
-    ("btnInfoDel", tb_wiz_column(1, "cross", RED)),
-    ("btnInfoUp", tb_wiz_column(1, arrow=-1)),
-    ("btnInfoDown", tb_wiz_column(1, arrow=1)),
-    ("btnGeoAddHere", tb_wiz_row(1, "plus")),
-    ("btnGeoAddEnd", tb_wiz_row(2, "plus")),
-    ("btnGeoEdit", tb_wiz_row(1, edit=True)),
-    ("btnGeoDel", tb_wiz_row(1, "cross", RED)),
+    ("btnInfoAddHere", decorated(lambda ic: wiz_columns(ic, 1), "plus")),
+    ("btnInfoAddEnd", decorated(lambda ic: wiz_columns(ic, 2), "plus")),
+    ("btnInfoEdit", decorated(lambda ic: wiz_columns(ic, 1), edit=True)),
+    ("btnInfoDel", decorated(lambda ic: wiz_columns(ic, 1), "cross", RED)),
+    ("btnInfoUp", decorated(lambda ic: wiz_columns(ic, 1), arrow=-1)),
+    ("btnInfoDown", decorated(lambda ic: wiz_columns(ic, 1), arrow=1)),
+    ("btnGeoAddHere", tb_rec_add),
+    ("btnGeoAddEnd", decorated(wiz_size_rows(2), "plus")),
+    ("btnGeoEdit", tb_rec_edit),
+    ("btnGeoDel", tb_rec_del),
     ("btnGeoPaste", tb_wiz_paste),
-    ("btnTypEdit", tb_wiz_combination(edit=True)),
-    ("btnTypActivate", tb_wiz_combination("check", GREEN)),
-    ("btnTypDeactivate", tb_wiz_combination("minus", RED)),
+    ("btnTypEdit", decorated(wiz_combination_rows, edit=True)),
+    ("btnTypActivate", decorated(wiz_combination_rows, "check")),
+    ("btnTypDeactivate", decorated(wiz_combination_rows, "minus", RED)),
     ("btnLength", tb_tol_length),
     ("btnRadius", tb_tol_radius),
     ("btnAngle", tb_tol_angle),
