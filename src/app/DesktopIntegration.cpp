@@ -1,5 +1,6 @@
 #include "app/DesktopIntegration.h"
 
+#include "base/MarkupText.h"
 #include "storage/SafeFile.h"
 
 #include <vector>
@@ -17,29 +18,6 @@ fs::path xdgFolder(const std::string& value, const std::string& home, std::strin
     if (!value.empty() && fs::path(value).is_absolute()) return fs::path(value);
     if (home.empty() || !fs::path(home).is_absolute()) return {};
     return fs::path(home) / fallback;
-}
-
-std::string xmlEscaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 // A desktop entry's string value: backslashes doubled (the other escapes stand for characters that a
@@ -106,7 +84,7 @@ std::string mimePackageText(std::string_view description) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
     text += "  <mime-type type=\"" + std::string(kTrzMimeType) + "\">\n";
-    text += "    <comment>" + xmlEscaped(description) + "</comment>\n";
+    text += "    <comment>" + base::markupEscaped(description) + "</comment>\n";
     text += "    <icon name=\"" + std::string(kTrzMimeIcon) + "\"/>\n";
     text += "    <glob pattern=\"*.trz\"/>\n";
     text += "  </mime-type>\n</mime-info>\n";

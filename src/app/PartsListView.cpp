@@ -2,6 +2,7 @@
 
 #include "app/LanguageTexts.h"
 #include "app/Settings.h"
+#include "base/MarkupText.h"
 #include "base/NumberText.h"
 #include "engine/EntrySetup.h"
 #include "partslist/OutputFields.h"
@@ -83,30 +84,6 @@ std::vector<std::string> copyCells(const PartsListRow& row, const std::vector<st
     return texts;
 }
 
-void appendHtmlEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
-
 void appendHtmlRow(std::string& out, const std::vector<std::string>& texts, std::string_view tag) {
     out += "<tr>";
     for (const std::string& text : texts) {
@@ -115,7 +92,7 @@ void appendHtmlRow(std::string& out, const std::vector<std::string>& texts, std:
         out += '>';
         std::string cell;
         storage::appendCellContent(cell, text);
-        appendHtmlEscaped(out, cell);
+        base::appendMarkupEscaped(out, cell);
         out += "</";
         out += tag;
         out += '>';

@@ -200,10 +200,6 @@ void SettingsDialog::rateTyped(int row) {
         state_.rates[static_cast<std::size_t>(row)].storeEnabled = true;
 }
 
-std::string SettingsDialog::rateLeft(std::string_view text) const {
-    return base::normaliseEntryText(base::formatNumber(base::readEntryNumber(text)));
-}
-
 void SettingsDialog::storeRate(int row, std::string_view text) {
     if (!state_.ratesEditable || row < 0 || row >= static_cast<int>(state_.rates.size())) return;
     const fs::path folder = ws_.dataFolder();

@@ -127,8 +127,6 @@ public:
 
     // A rate typed into row `row`: its store button is enabled.
     void rateTyped(int row);
-    // The rate input of row `row` left: its text normalised to its value with ".".
-    std::string rateLeft(std::string_view text) const;
     // cmd_Cash(row): the rate stored under the database lock when it is above 0 and differs from the
     // table's (today's date with it); the rows are shown from the file again either way.
     void storeRate(int row, std::string_view text);

@@ -8,6 +8,7 @@
 #include "base/NumberText.h"
 #include "partslist/WriteBack.h"
 #include "storage/DataSetFiles.h"
+#include "support/ModalDialog.h"
 #include "support/RateServer.h"
 #include "support/ReferenceRateFiles.h"
 #include "support/WindowHome.h"
@@ -50,21 +51,6 @@ void type(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-// Runs `work` on the settings dialog once it shows; a dialog still open afterwards is cancelled.
-void whenSettingsShow(std::function<void(forms::frm_KTR_Settings&)> work) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        auto* dialog = qobject_cast<forms::frm_KTR_Settings*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        work(*dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    timer->start();
-}
-
 struct Started {
     Home home;
     forms::frm_KTR_Main window{home.platform, kProgramFolder, &home.asker};
@@ -93,7 +79,7 @@ void SettingsWindowTest::languageSwitchRenewsTheMainWindowAtOnce() {
     QAction* exit = s.window.menus()->entry(QStringLiteral("mnuFileExit"));
     const QString before = exit->text();
     QString during, title;
-    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+    test::whenShownThenClosed<forms::frm_KTR_Settings>([&](forms::frm_KTR_Settings& dialog) {
         auto* languages = find<QComboBox>(dialog, "cmb_Language");
         QCOMPARE(languages->count(), 2);
         const int other = languages->currentIndex() == 0 ? 1 : 0;
@@ -111,7 +97,7 @@ void SettingsWindowTest::languageSwitchRenewsTheMainWindowAtOnce() {
 void SettingsWindowTest::newDataFolderGetsTheDataFiles() {
     Started s;
     const QString folder = s.home.folder.filePath(QStringLiteral("shared-data"));
-    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+    test::whenShownThenClosed<forms::frm_KTR_Settings>([&](forms::frm_KTR_Settings& dialog) {
         QCOMPARE(find<QLineEdit>(dialog, "txt_DataFolder")->text(), QStringLiteral("default"));
         QVERIFY(!find<QAbstractButton>(dialog, "cmd_Default")->isEnabled());
         dialog.setFolderChooser([&](const QString&, const QString&) { return folder; });
@@ -146,9 +132,9 @@ void SettingsWindowTest::storedRateChangesThePrice() {
     auto* currency = find<EntryBox>(window, "sevText_Unit_PResults");
     currency->setCurrentIndex(1);
 
-    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+    test::whenShownThenClosed<forms::frm_KTR_Settings>([&](forms::frm_KTR_Settings& dialog) {
         click(dialog, "cmd_Set_4");
-        auto* rate = find<QLineEdit>(dialog, "txt_Cash_0");
+        auto* rate = qobject_cast<QLineEdit*>(find<EntryBox>(dialog, "txt_Cash_0")->field());
         QVERIFY(!find<QAbstractButton>(dialog, "cmd_Cash_0")->isEnabled());
         type(rate, QStringLiteral("2,5")); // the comma is typed as the decimal point
         QCOMPARE(rate->text(), QStringLiteral("2.5"));
@@ -173,7 +159,7 @@ void SettingsWindowTest::wrongPasswordKeepsTheUserPageLocked() {
         s.window.workspace().settings.language = language.toStdString();
         s.window.languageChanged();
     }
-    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+    test::whenShownThenClosed<forms::frm_KTR_Settings>([&](forms::frm_KTR_Settings& dialog) {
         if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
             const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
                                    qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
@@ -208,7 +194,7 @@ void SettingsWindowTest::downloadedReferenceRatesFillTheRows() {
     qputenv("PONDERIX_RATES_URL", server.url().toUtf8());
     Started s;
     QString usd;
-    whenSettingsShow([&](forms::frm_KTR_Settings& dialog) {
+    test::whenShownThenClosed<forms::frm_KTR_Settings>([&](forms::frm_KTR_Settings& dialog) {
         click(dialog, "cmd_Set_4");
         auto* download = find<QAbstractButton>(dialog, "cmd_EZB");
         QVERIFY(download->isEnabled());
@@ -220,7 +206,7 @@ void SettingsWindowTest::downloadedReferenceRatesFillTheRows() {
                     rates.row(2).date == partslist::priceDateText(s.home.platform.today()));
         for (int row = 2; row <= rates.rowCount(); ++row)
             if (rates.row(row).rateCode == "USD")
-                usd = find<QLineEdit>(dialog, QStringLiteral("txt_Cash_%1").arg(row - 2))->text();
+                usd = find<EntryBox>(dialog, QStringLiteral("txt_Cash_%1").arg(row - 2))->text();
     });
     s.openSettings();
     qunsetenv("PONDERIX_RATES_URL");

@@ -7,6 +7,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "base/MainCategory.h"
 #include "base/NumberText.h"
+#include "support/ModalDialog.h"
 #include "support/ScriptedWizardDialogs.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -42,22 +43,6 @@ template <typename T> T* find(QWidget& window, const QString& name) {
 
 void click(QWidget& window, const QString& name) {
     QTest::mouseClick(find<QAbstractButton>(window, name), Qt::LeftButton);
-}
-
-// Runs `work` on the wizard dialog once it shows (modal, so from the event loop); a wizard still open
-// afterwards is closed, so that a failing step cannot leave the test waiting.
-void whenWizardShows(std::function<void(forms::frm_KTR_Wizard&)> work) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        auto* wizard = qobject_cast<forms::frm_KTR_Wizard*>(QApplication::activeModalWidget());
-        if (!wizard || !wizard->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        work(*wizard);
-        if (wizard->isVisible()) wizard->done(QDialog::Rejected);
-    });
-    timer->start();
 }
 
 void trigger(widgets::KeyedToolBar* bar, const char* key) {
@@ -131,7 +116,7 @@ void WizardWindowTest::customProfileFamilyMadeCalculatedAndPriced() {
         return editor.changed();
     };
     bool shown = false;
-    whenWizardShows([&](forms::frm_KTR_Wizard& wizard) {
+    test::whenShownThenClosed<forms::frm_KTR_Wizard>([&](forms::frm_KTR_Wizard& wizard) {
         shown = true;
         auto* designation = find<QLineEdit>(wizard, "txt_Bez");
         wizard.activateWindow();
@@ -199,7 +184,7 @@ void WizardWindowTest::customProfileFamilyMadeCalculatedAndPriced() {
         return editor.changed();
     };
     shown = false;
-    whenWizardShows([&](forms::frm_KTR_Wizard& wizard) {
+    test::whenShownThenClosed<forms::frm_KTR_Wizard>([&](forms::frm_KTR_Wizard& wizard) {
         shown = true;
         QCOMPARE(find<QLineEdit>(wizard, "txt_Bez")->text(), QStringLiteral("T-Profile"));
         if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {

@@ -24,4 +24,21 @@ template <typename T> void whenShown(std::function<void(T*)> step) {
     });
 }
 
+// Runs `step` on the modal dialog of type T once it shows (polling, so that a dialog opened after a
+// question or a start dialog is found too); a dialog still open after the step is closed, so that a
+// failing step cannot leave the test waiting for it.
+template <typename T> void whenShownThenClosed(std::function<void(T&)> step) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        step(*dialog);
+        if (dialog->isVisible()) dialog->done(0);
+    });
+    timer->start();
+}
+
 } // namespace ponderix::test

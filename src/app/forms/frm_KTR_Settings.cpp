@@ -1,7 +1,7 @@
 #include "app/forms/frm_KTR_Settings.h"
 
 #include "app/Workspace.h"
-#include "base/NumberText.h"
+#include "widgets/EntryBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,30 +32,6 @@ QLabel* heading(QWidget* parent) {
     label->setFont(bold);
     return label;
 }
-
-// A numeric rate box: "," typed becomes ".", a second "." is refused.
-class RateValidatorFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* box = static_cast<QLineEdit*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.size() != 1 || !text.at(0).isPrint()) return false;
-        QString current = box->text();
-        if (box->hasSelectedText()) current.remove(box->selectionStart(), box->selectedText().size());
-        const auto accepted = base::acceptEntryKey(current.toStdString(), text.at(0).toLatin1());
-        if (!accepted) return true;
-        if (*accepted != text.at(0).toLatin1()) {
-            box->insert(QString(QChar(*accepted)));
-            return true;
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -219,28 +195,22 @@ QWidget* frm_KTR_Settings::buildRates() {
     dateCaption_ = new QLabel(page);
     grid->addWidget(rateCaption_, 0, 1);
     grid->addWidget(dateCaption_, 0, 2);
-    auto* filter = new RateValidatorFilter(this);
     for (int row = 0; row < app::kRateRows; ++row) {
         RateLine& line = rates_[static_cast<std::size_t>(row)];
         line.caption = new QLabel(page);
-        line.rate = new QLineEdit(page);
+        // a numeric box: "," typed becomes ".", a second "." is refused, the value normalised on leaving
+        line.rate = new widgets::EntryBox(widgets::EntryBox::Kind::Numeric, page);
         line.rate->setObjectName(QStringLiteral("txt_Cash_%1").arg(row));
-        line.rate->setAlignment(Qt::AlignRight);
-        line.rate->installEventFilter(filter);
-        line.caption->setBuddy(line.rate);
+        line.caption->setBuddy(line.rate->field());
         line.date = new QLabel(page);
         line.store = new QToolButton(page);
         line.store->setObjectName(QStringLiteral("cmd_Cash_%1").arg(row));
         line.store->setIcon(
             QIcon(qs((ws_.folders.programFolder / "gfx" / "icons" / "btnSave.svg").string())));
-        connect(line.rate, &QLineEdit::textEdited, this, [this, row] {
+        connect(line.rate, &widgets::EntryBox::edited, this, [this, row] {
             dialog_.rateTyped(row);
             rates_[static_cast<std::size_t>(row)].store->setEnabled(
                 dialog_.state().rates[static_cast<std::size_t>(row)].storeEnabled);
-        });
-        connect(line.rate, &QLineEdit::editingFinished, this, [this, row] {
-            QLineEdit* box = rates_[static_cast<std::size_t>(row)].rate;
-            box->setText(qs(dialog_.rateLeft(box->text().toStdString())));
         });
         connect(line.store, &QToolButton::clicked, this, [this, row] {
             dialog_.storeRate(row, rates_[static_cast<std::size_t>(row)].rate->text().toStdString());

@@ -26,6 +26,10 @@ namespace ponderix::app {
 class Workspace;
 } // namespace ponderix::app
 
+namespace ponderix::widgets {
+class EntryBox;
+} // namespace ponderix::widgets
+
 namespace ponderix::forms {
 
 class frm_KTR_Settings : public QDialog {
@@ -97,7 +101,7 @@ private:
     QLabel* dateCaption_ = nullptr;
     struct RateLine {
         QLabel* caption = nullptr;
-        QLineEdit* rate = nullptr;
+        widgets::EntryBox* rate = nullptr;
         QLabel* date = nullptr;
         QToolButton* store = nullptr;
     };
