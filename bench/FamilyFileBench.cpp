@@ -1,6 +1,6 @@
 // Throughput of the family file reader and writer on the largest file the capacities allow (40 families
 // of 1000 sizes in 12 materials with 30 information columns, about 65 MB), next to copying the same bytes
-// with cat (the reference the reader and writer are measured against). Reported as bytes per second.
+// (BenchFiles.h), with the speeds as fractions of the copy's at the end.
 //
 // The steady-state read fills the same family list again, as re-reading a category does; the fresh read
 // builds a new list each time and so also pays for the memory of 480 000 combinations.
@@ -102,9 +102,11 @@ Fixture& fixture() {
     return f;
 }
 
-void BM_CatCopy(benchmark::State& state) {
-    ponderix::bench::copyWithCat(state, fixture().file, fixture().bytes);
+ponderix::bench::FileUnderTest underTest() {
+    return {fixture().file, fixture().bytes};
 }
+
+const bool kCopiesRegistered = ponderix::bench::registerCopies(underTest, benchmark::kMillisecond);
 
 void BM_ReadFamilyFile(benchmark::State& state) {
     auto& f = fixture();
@@ -178,8 +180,7 @@ void BM_WriteFamilyFile(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_CatCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_ReadFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ReadFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 // Argument 0: memory freed by the previous read is reused, as when a running program reads a category
 // again after closing it; argument 1: the memory comes fresh from the system, as on the first read of a
 // new process.
@@ -190,6 +191,8 @@ BENCHMARK(BM_ReadFamilyFileFresh)
     ->Iterations(5)
     ->UseRealTime();
 BENCHMARK(BM_ReadIntoNewMemory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_WriteFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WriteFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 
-BENCHMARK_MAIN();
+const bool kFloorRegistered = ponderix::bench::registerWriteFloor(underTest, benchmark::kMillisecond);
+
+PONDERIX_FILE_BENCHMARK_MAIN()

@@ -1,0 +1,235 @@
+// windowwatch: starts a program on an X display and reports when its main window first shows pixels.
+//
+//   windowwatch [--title TEXT] [--settle MS] [--timeout S] [--shot FILE] -- PROGRAM [ARGUMENTS...]
+//
+// Time zero is just before the program is started, so the figures are those of the whole process:
+// loading the executable and its libraries, the program's start-up, mapping the window and its first
+// paint. The watcher asks the server for damage reports on every top-level window as soon as it is
+// created, so the first drawing into the window is seen however early it comes. The window is the first
+// mapped top-level window whose title contains TEXT ("Ponderix" unless given).
+//
+// Printed on standard output, one figure a line:
+//   mapped_ms   when the window was mapped
+//   painted_ms  when the first pixels were drawn into it
+//   vmrss_kb    resident memory of the process MS milliseconds (--settle, default 500) after the paint,
+//   vmhwm_kb    and the most it was resident until then
+// With --shot, what the window shows at the first paint is written to FILE (a PPM picture). Then the
+// program is ended with SIGTERM. Exit status 1 when the window did not show within S seconds
+// (--timeout, default 30) or the program ended first.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The window's title: _NET_WM_NAME (UTF-8) or else WM_NAME.
+std::string titleOf(Display* display, Window window) {
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), items);
+        XFree(data);
+    }
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+    }
+    return title;
+}
+
+// VmRSS and VmHWM of a process, in kB (0 when not found).
+std::pair<long, long> residentMemory(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long rss = 0;
+    long hwm = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") status >> rss;
+        if (key == "VmHWM:") status >> hwm;
+        status.ignore(1 << 16, '\n');
+    }
+    return {rss, hwm};
+}
+
+// Writes what the window shows as a binary PPM picture.
+void writePicture(Display* display, Window window, const std::string& path) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return;
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << image->width << ' ' << image->height << "\n255\n";
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            const char rgb[3] = {static_cast<char>((pixel >> 16) & 0xFF),
+                                 static_cast<char>((pixel >> 8) & 0xFF), static_cast<char>(pixel & 0xFF)};
+            out.write(rgb, 3);
+        }
+    XDestroyImage(image);
+}
+
+int usage() {
+    std::fprintf(
+        stderr,
+        "usage: windowwatch [--title TEXT] [--settle MS] [--timeout S] [--shot FILE] -- PROGRAM [ARGS...]\n");
+    return 2;
+}
+
+int xErrorIgnored(Display*, XErrorEvent*) {
+    return 0; // a window may be gone before the watcher asks about it
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string wanted = "Ponderix";
+    int settleMs = 500;
+    int timeoutS = 30;
+    std::string shot;
+    int a = 1;
+    for (; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg == "--") {
+            ++a;
+            break;
+        }
+        if (a + 1 >= argc) return usage();
+        if (arg == "--title")
+            wanted = argv[++a];
+        else if (arg == "--settle")
+            settleMs = std::atoi(argv[++a]);
+        else if (arg == "--shot")
+            shot = argv[++a];
+        else if (arg == "--timeout")
+            timeoutS = std::atoi(argv[++a]);
+        else
+            return usage();
+    }
+    if (a >= argc) return usage();
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "windowwatch: cannot open the display\n");
+        return 1;
+    }
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "windowwatch: the display has no DAMAGE extension\n");
+        return 1;
+    }
+    XSetErrorHandler(xErrorIgnored);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return 1;
+    if (pid == 0) {
+        execvp(argv[a], argv + a);
+        std::perror("windowwatch: exec");
+        _exit(127);
+    }
+
+    std::map<Window, bool> mapped; // top-level windows seen, whether mapped
+    double mappedMs = -1;
+    double paintedMs = -1;
+    Window window = None;
+    const int fd = ConnectionNumber(display);
+    bool ended = false;
+    while (paintedMs < 0) {
+        if (millisecondsSince(start) > timeoutS * 1000.0) break;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
+        if (XPending(display) == 0) {
+            fd_set read;
+            FD_ZERO(&read);
+            FD_SET(fd, &read);
+            timeval wait{0, 20000};
+            select(fd + 1, &read, nullptr, nullptr, &wait);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            const Window w = event.xcreatewindow.window;
+            mapped[w] = false;
+            XDamageCreate(display, w, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && event.xmap.event == root) {
+            const Window w = event.xmap.window;
+            mapped[w] = true;
+            if (mappedMs < 0 && titleOf(display, w).find(wanted) != std::string::npos)
+                mappedMs = millisecondsSince(start);
+        } else if (event.type == UnmapNotify && event.xunmap.event == root) {
+            mapped[event.xunmap.window] = false;
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            const double at = millisecondsSince(start);
+            XDamageSubtract(display, damage.damage, None, None);
+            const auto it = mapped.find(damage.drawable);
+            if (it != mapped.end() && it->second &&
+                titleOf(display, damage.drawable).find(wanted) != std::string::npos) {
+                if (mappedMs < 0) mappedMs = at;
+                paintedMs = at;
+                window = damage.drawable;
+            }
+        }
+    }
+    if (paintedMs < 0) {
+        std::fprintf(stderr, ended ? "windowwatch: the program ended before its window showed\n"
+                                   : "windowwatch: no window showed in time\n");
+        if (!ended) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        return 1;
+    }
+    if (!shot.empty()) writePicture(display, window, shot);
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    const auto [rss, hwm] = residentMemory(pid);
+    std::printf("mapped_ms %.1f\npainted_ms %.1f\nvmrss_kb %ld\nvmhwm_kb %ld\n", mappedMs, paintedMs, rss,
+                hwm);
+    std::fflush(stdout);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XCloseDisplay(display);
+    return 0;
+}
