@@ -11,6 +11,8 @@
 // Printed on standard output, one figure a line:
 //   mapped_ms   when the window was mapped
 //   painted_ms  when the first pixels were drawn into it
+//   cpu_ms      the processor time the program had used by then (all threads; in steps of the kernel's
+//               clock tick, 10 ms), less disturbed by other load on the machine than the times above
 //   vmrss_kb    resident memory of the process MS milliseconds (--settle, default 500) after the paint,
 //   vmhwm_kb    and the most it was resident until then
 // With --shot, what the window shows at the first paint is written to FILE (a PPM picture). Then the
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -68,6 +71,22 @@ std::string titleOf(Display* display, Window window) {
         }
     }
     return title;
+}
+
+// The processor time a process has used so far (user and system, all threads), in milliseconds.
+double processorTime(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The fields after the command name (which may hold blanks) in parentheses: utime is the 14th field.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int k = 3; k <= 15 && fields >> field; ++k)
+        if (k == 14 || k == 15) ticks += std::stod(field);
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // VmRSS and VmHWM of a process, in kB (0 when not found).
@@ -169,6 +188,7 @@ int main(int argc, char** argv) {
     std::map<Window, bool> mapped; // top-level windows seen, whether mapped
     double mappedMs = -1;
     double paintedMs = -1;
+    double paintedCpuMs = 0;
     Window window = None;
     const int fd = ConnectionNumber(display);
     bool ended = false;
@@ -209,6 +229,7 @@ int main(int argc, char** argv) {
                 titleOf(display, damage.drawable).find(wanted) != std::string::npos) {
                 if (mappedMs < 0) mappedMs = at;
                 paintedMs = at;
+                paintedCpuMs = processorTime(pid);
                 window = damage.drawable;
             }
         }
@@ -225,8 +246,8 @@ int main(int argc, char** argv) {
     if (!shot.empty()) writePicture(display, window, shot);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const auto [rss, hwm] = residentMemory(pid);
-    std::printf("mapped_ms %.1f\npainted_ms %.1f\nvmrss_kb %ld\nvmhwm_kb %ld\n", mappedMs, paintedMs, rss,
-                hwm);
+    std::printf("mapped_ms %.1f\npainted_ms %.1f\ncpu_ms %.0f\nvmrss_kb %ld\nvmhwm_kb %ld\n", mappedMs,
+                paintedMs, paintedCpuMs, rss, hwm);
     std::fflush(stdout);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
