@@ -4,6 +4,10 @@
 //
 // The steady-state read fills the same family list again, as re-reading a category does; the fresh read
 // builds a new list each time and so also pays for the memory of 480 000 combinations.
+//
+// Development machine (release build, load 9 to 11, docs/DESIGN.md "Speed"): read again 0.71–0.84 of
+// cat, write 0.67–0.78; read into new memory 0.38–0.47, bounded by making the records in new memory
+// (BM_MakeRecordsFresh, 0.59).
 #include "BenchFiles.h"
 #include "storage/FamilyFile.h"
 #include "support/ScriptedAsker.h"
@@ -165,6 +169,36 @@ void BM_ReadIntoNewMemory(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
 
+// The floor of a fresh read with the records' layout: the same records (one string per combination and
+// per size, of the lengths the file gives them) made in new memory, with nothing read or parsed. What
+// separates a fresh read from re-reading a category is this: half a million allocations, each touching
+// memory the process has not used before.
+void BM_MakeRecordsFresh(benchmark::State& state) {
+    auto& f = fixture();
+    ponderix::test::ScriptedAsker asker;
+    std::vector<ponderix::storage::FamilyRecord> model;
+    ponderix::storage::readFamilyFile(f.file.path(), kCategory, model, asker);
+    returnFreedMemory();
+    for (auto _ : state) {
+        std::vector<ponderix::storage::FamilyRecord> families(model.size());
+        for (std::size_t k = 0; k < model.size(); ++k) {
+            families[k].combinations.reserve(model[k].combinations.size());
+            for (const auto& combination : model[k].combinations)
+                families[k].combinations.push_back(
+                    ponderix::storage::Combination::joinedFrom(combination.joined()));
+            families[k].sizes.reserve(model[k].sizes.size());
+            for (const auto& size : model[k].sizes)
+                families[k].sizes.emplace_back().assignJoined(size.joined(), size.size());
+        }
+        benchmark::DoNotOptimize(families.data());
+        state.PauseTiming();
+        families = {};
+        returnFreedMemory();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
 void BM_WriteFamilyFile(benchmark::State& state) {
     auto& f = fixture();
     ponderix::test::ScriptedAsker asker;
@@ -191,6 +225,7 @@ BENCHMARK(BM_ReadFamilyFileFresh)
     ->Iterations(5)
     ->UseRealTime();
 BENCHMARK(BM_ReadIntoNewMemory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_MakeRecordsFresh)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_WriteFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 
 const bool kFloorRegistered = ponderix::bench::registerWriteFloor(underTest, benchmark::kMillisecond);

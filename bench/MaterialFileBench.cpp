@@ -5,6 +5,9 @@
 // A file this small is read and written in a fraction of a millisecond; what then bounds the figures is
 // the fixed cost of a file: opening, creating the temporary file and renaming it over the table (the
 // safe write), which the copy pays only in part (it overwrites its target in place).
+//
+// Development machine (release build, load 9 to 11, docs/DESIGN.md "Speed"): read 7.5–8.4 of cat and
+// 1.0–1.1 of the copy in-process, write 5.3–5.9 and 0.7–0.8.
 #include "BenchFiles.h"
 #include "storage/MaterialFile.h"
 #include "support/ScriptedAsker.h"

@@ -2,6 +2,10 @@
 // family of 40 sizes in 6 materials: reading and writing its file, building the grid (consistency with
 // the family table, cell texts, sorting) and the totals. The file's reading and writing are measured next
 // to copying the same bytes (BenchFiles.h), with the speeds as fractions of the copy's at the end.
+//
+// Development machine (release build, load 9 to 11, docs/DESIGN.md "Speed"): read 1.5–1.7 of cat and
+// 0.4–0.5 of the copy in-process, bounded by the entries' memory (BM_MakeEntries, 0.7–0.8); write 1.5–2.0
+// and 0.4–0.5.
 #include "BenchFiles.h"
 #include "app/LanguageTexts.h"
 #include "app/PartsListView.h"
