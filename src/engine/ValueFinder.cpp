@@ -202,7 +202,6 @@ void ValueSearch::find(const storage::DataSet& data, int valueType, double value
         }
     }
     sortByDeviation(decimals);
-    findFocus();
 }
 
 // The sort keys of the hits: unsigned whole numbers in the order of the deviations. The deviations are
@@ -249,8 +248,15 @@ void ValueSearch::sortByDeviation(int decimals) {
         std::uint32_t sum = 0;
         for (std::uint32_t& slot : slots_)
             sum += std::exchange(slot, sum);
-        for (std::size_t k = 0; k < n; ++k)
-            order_[slots_[static_cast<std::size_t>(keys_[k])]++] = static_cast<std::uint32_t>(k);
+        // placing the hits in search order finds the first of the closest band on the way
+        const HitBand best = found_.best();
+        std::uint32_t first = std::numeric_limits<std::uint32_t>::max();
+        found_.forEach([&](std::size_t k, const ValueHit& hit) {
+            const std::uint32_t at = slots_[static_cast<std::size_t>(keys_[k])]++;
+            order_[at] = static_cast<std::uint32_t>(k);
+            if (hit.band == best) first = std::min(first, at);
+        });
+        focus_ = best == HitBand::None ? 0 : static_cast<int>(first);
         return;
     }
     keysNext_.resize(n);
@@ -275,11 +281,12 @@ void ValueSearch::sortByDeviation(int decimals) {
         keys_.swap(keysNext_);
         order_.swap(orderNext_);
     }
+    findFocus();
 }
 
-// The first hit of the closest band in the finder's order: of the hits of that band, the one sorted
-// first. Each hit's place in the order is looked up in the order's inverse, so that the hits are read in
-// search order, where they lie in memory, instead of jumping through the order.
+// After the radix sort, the first hit of the closest band in the finder's order: of the hits of that
+// band, the one sorted first. Each hit's place in the order is looked up in the order's inverse, so that
+// the hits are read in search order, where they lie in memory, instead of jumping through the order.
 void ValueSearch::findFocus() {
     focus_ = 0;
     const HitBand best = found_.best();

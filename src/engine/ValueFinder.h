@@ -166,6 +166,7 @@ private:
     };
 
     std::uint64_t makeKeys(int decimals);
+    // Sorts the hits into order_ and finds focus_.
     void sortByDeviation(int decimals);
     void findFocus();
 
