@@ -8,19 +8,24 @@
 // The figure the target of 50 ms is about is the window's: the search plus the texts of the first
 // screen, BM_ValueFinderWindowSearch, and its first search, BM_ValueFinderFirstWindowSearch. Release
 // build, milliseconds as min / median of 10 runs (the two versions measured in turns), on a 15-core
-// machine under a load of 8 to 10 from parallel builds ("fresh": the first run in a new process,
+// machine under a load of 9 from parallel builds ("fresh": the first run in a new process,
 // --benchmark_min_time=0):
 //
 //                                       reading the texts (earlier)   numbers kept by the sizes
-//   BM_ValueFinderWindowSearch               49.3 / 50.0                 23.1 / 23.5
-//   BM_ValueFinderFirstWindowSearch          69.4 / 71.2                 34.2 / 35.7
-//     fresh                                  74.8 / 77.4                 37.1 / 39.7
-//   BM_ValueFinderWorstCase                  72.3 / 76.0                 37.7 / 38.2
-//     fresh                                  78.4 / 83.5                 38.9 / 40.7
-//   BM_ValueFinderAllHitTexts                14.1 / 14.5                 19.6 / 20.3
+//   BM_ValueFinderWindowSearch               59.9 / 63.5                 27.1 / 30.6
+//   BM_ValueFinderFirstWindowSearch          81.9 / 88.1                 42.8 / 44.6
+//     fresh                                  81.4 / 87.9                 38.6 / 41.9
+//   BM_ValueFinderWorstCase                  78.3 / 90.7                 35.8 / 43.5
+//     fresh                                  93.0 / 106.5                43.8 / 47.5
+//   BM_ValueFinderAllHitTexts                16.6 / 17.5                 27.2 / 28.8
 //
-// The texts of all hits take a little longer than before: the hits are reached through the sorted list
-// of their indices instead of being copied into their order by the search.
+// An earlier run on the same machine, with less traffic from the other processes, gave the medians 23.5,
+// 35.7, 39.7, 38.2 and 40.7 ms (the earlier version 50.0, 71.2, 77.4, 76.0 and 83.5 ms). The search is
+// bound by reading the 48 MB of numbers and by the first use of fresh memory for the hits (about 10 ms
+// per 18 MB here), both slower the more the other processes use the memory.
+//
+// The texts of all hits take about 10 ms longer than before: the hits are reached through the sorted
+// list of their indices, in no order in memory, instead of being copied into their order by the search.
 
 #include "app/ValueFinder.h"
 #include "app/Workspace.h"
