@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,10 +73,12 @@ QAction* toolButton(widgets::KeyedToolBar* bar, const char* key) {
     return button;
 }
 
-// F1 in dialog `dialog` once it has the keyboard.
+// F1 in dialog `dialog` once it has the keyboard: the shortcuts of a window work once it is the focus
+// window, which follows its activation with a delay under load.
 void pressF1(QWidget& dialog) {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_VERIFY(QGuiApplication::focusWindow() == dialog.windowHandle());
     QTest::keyClick(&dialog, Qt::Key_F1);
 }
 
