@@ -90,13 +90,15 @@ private Q_SLOTS:
     void pictures();
 
 private:
-    void save(QWidget& widget, const char* name);
+    // The widget's picture, or only its top `share` (a window whose lower part stays empty).
+    void save(QWidget& widget, const char* name, double share = 1.0);
     QString folder_;
 };
 
-void ManualPictures::save(QWidget& widget, const char* name) {
+void ManualPictures::save(QWidget& widget, const char* name, double share) {
     QApplication::processEvents();
-    QVERIFY2(widget.grab().save(folder_ + QLatin1Char('/') + QLatin1String(name) + ".png"), name);
+    const QRect area(0, 0, widget.width(), static_cast<int>(widget.height() * share));
+    QVERIFY2(widget.grab(area).save(folder_ + QLatin1Char('/') + QLatin1String(name) + ".png"), name);
 }
 
 void ManualPictures::pictures() {
@@ -202,6 +204,7 @@ void ManualPictures::pictures() {
     shown = false;
     test::whenShownThenClosed<forms::frm_KTR_DensityCalc>([&](forms::frm_KTR_DensityCalc& dialog) {
         shown = true;
+        dialog.resize(dialog.width() * 3 / 4, dialog.height()); // narrower: legible on a printed page
         type(dialog, "sevText_dInput_0", "7.85");
         type(dialog, "sevText_dInput_1", "0.001");
         click(dialog, "cmd_Berechnung");
@@ -219,14 +222,19 @@ void ManualPictures::pictures() {
     test::whenShownThenClosed<forms::frm_KTR_Wizard>([&](forms::frm_KTR_Wizard& wizard) {
         shown = true;
         wizard.resize(wizard.width(), wizard.height() * 3 / 4);
-        const std::pair<const char*, const char*> views[] = {{"btnViewBez", "wizard-designation"},
-                                                             {"btnViewMat", "wizard-materials"},
-                                                             {"btnViewGeoDef", "wizard-info-columns"},
-                                                             {"btnViewGeo", "wizard-sizes"},
-                                                             {"btnViewTyp", "wizard-combinations"}};
-        for (const auto& [key, name] : views) {
-            wizard.mainBar()->button(QLatin1String(key))->trigger();
-            save(wizard, name);
+        // the views down to a little below what the example family fills
+        const struct {
+            const char* key;
+            const char* name;
+            double share;
+        } views[] = {{"btnViewBez", "wizard-designation", 1.0},
+                     {"btnViewMat", "wizard-materials", 0.4},
+                     {"btnViewGeoDef", "wizard-info-columns", 0.7},
+                     {"btnViewGeo", "wizard-sizes", 0.6},
+                     {"btnViewTyp", "wizard-combinations", 0.6}};
+        for (const auto& view : views) {
+            wizard.mainBar()->button(QLatin1String(view.key))->trigger();
+            save(wizard, view.name, view.share);
         }
     });
     window.calcBar()->button("btnWizard")->trigger();

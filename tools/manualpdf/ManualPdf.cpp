@@ -146,8 +146,9 @@ void styleBody(QTextDocument& document) {
             styleHeading(block, kHeadings[level - 1]);
             continue;
         }
-        setBlockCharFormat(block, [](QTextCharFormat& format) {
-            if (format.fontFixedPitch() || format.font().fixedPitch()) {
+        const bool code = block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+        setBlockCharFormat(block, [code](QTextCharFormat& format) {
+            if (code || format.fontFixedPitch() || format.font().fixedPitch()) {
                 format.setFontFamilies({kMono});
                 format.setFontPointSize(kBodyPointSize * 0.92);
             }
@@ -324,6 +325,9 @@ bool fillContents(QTextDocument& document, const std::vector<ContentsEntry>& ent
     return changed;
 }
 
+// A heading that starts below this part of a page moves to the next one.
+constexpr double kHeadingRoom = 0.88;
+
 // Headings and pictures keep with the block after them (the text of the heading, the caption of the
 // picture).
 bool keepsWithTheNext(const QTextBlock& block) {
@@ -337,14 +341,18 @@ int lastPageOf(const QTextDocument& document, const QTextBlock& block) {
 }
 
 // A heading or a picture whose following block starts on the next page moves there with it, and so do
-// the headings right before it. One pass from the top is enough: moving a block changes only the pages
-// of the blocks after it. True when a block moved.
+// the headings right before it; so does a heading in the last lines of a page. One pass from the top is
+// enough: moving a block changes only the pages of the blocks after it. True when a block moved.
 bool keepWithTheNextBlock(QTextDocument& document) {
     bool moved = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (!keepsWithTheNext(block) || !block.next().isValid()) continue;
         const int page = pageOf(document, block);
-        if (pageOf(document, block.next()) == page) continue;
+        // a heading also needs a few lines of room below it
+        const double height = document.pageSize().height();
+        const double top = document.documentLayout()->blockBoundingRect(block).top() - (page - 1) * height;
+        const bool lowHeading = block.blockFormat().headingLevel() >= 2 && top > height * kHeadingRoom;
+        if (!lowHeading && pageOf(document, block.next()) == page) continue;
         QTextBlock first = block; // the block that is to start the next page
         while (first.previous().isValid() && first.previous().blockFormat().headingLevel() >= 2 &&
                pageOf(document, first.previous()) == page)
