@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -87,10 +88,10 @@ frm_BASIC_Intro::frm_BASIC_Intro(app::IntroView& view, QWidget* parent)
     if (picture.valid()) {
         const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
         picture_->setPixmap(QPixmap::fromImage(picture.render(size, ratio)));
-        // The shape: every pixel but those of the top-left pixel's colour, taken from a rendering at the
-        // window's own size so that it matches the window pixel for pixel.
+        // The shape: the pixels of the top-left pixel's colour are cut out (a bitmap made from the image
+        // mask of the matching pixels has those clear), from a rendering at the window's own size so that
+        // it matches the window pixel for pixel.
         const QImage shape = picture.render(size, 1.0);
-        // (a bitmap made from the image mask of the matching pixels has those pixels clear)
         setMask(QBitmap::fromImage(shape.createMaskFromColor(shape.pixel(0, 0), Qt::MaskInColor)));
     }
 
@@ -110,7 +111,11 @@ frm_BASIC_Intro::frm_BASIC_Intro(app::IntroView& view, QWidget* parent)
     timer_ = new QTimer(this);
     timer_->setInterval(s.tickIntervalMs);
     connect(timer_, &QTimer::timeout, this, &frm_BASIC_Intro::tick);
-    timer_->start();
+}
+
+void frm_BASIC_Intro::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!timer_->isActive() && !view_.state().closed) timer_->start(); // the countdown runs while it shows
 }
 
 void frm_BASIC_Intro::run() {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QMouseEvent;
+class QShowEvent;
 class QTimer;
 
 namespace ponderix::forms {
@@ -26,6 +27,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void tick();
