@@ -63,9 +63,11 @@ TEST(IntroView, ColoursAndTheVersionLabel) {
     const test::StartedWorkspace started;
     const app::IntroView view(started.ws->texts, test::kInstalled, false);
     EXPECT_EQ(view.state().background, (app::Rgb{46, 47, 52}));
-    // "Version " and the major and minor version, read off the full version text
+    // "Version " and the major and minor version as numbers: "7.00.0045" shows as "Version 7.0"
     const std::string version(app::kProgramVersion);
-    const std::string majorMinor = version.substr(0, version.find('.', version.find('.') + 1));
+    ASSERT_EQ(version.size(), 9u);
+    const std::string minor = version[2] == '0' ? version.substr(3, 1) : version.substr(2, 2);
+    const std::string majorMinor = version.substr(0, 1) + "." + minor;
     EXPECT_EQ(view.state().versionText, "Version " + majorMinor);
 }
 
