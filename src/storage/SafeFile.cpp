@@ -10,6 +10,7 @@
 
 // The durable replace needs what the standard library does not offer (exclusive create, fsync of a file
 // and of a folder, process ids), so this file speaks POSIX directly.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -150,17 +151,20 @@ bool isTemporaryFileName(std::string_view fileName) {
 }
 
 int removeStaleTemporaries(const fs::path& folder, fs::file_time_type folderNow) {
+    // readdir rather than a directory_iterator: a folder of many files (a documents folder full of parts
+    // lists) is looked through at every commit, and only hidden names need a closer look.
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return 0;
     const std::string host = hostForNames();
     const long self = currentProcessId();
     int removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& path = it->path();
-        const std::string name = path.filename().string();
-        const auto owner = parseTemporaryName(name);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_name[0] != '.') continue;
+        const auto owner = parseTemporaryName(entry->d_name);
         if (!owner) continue;
+        const fs::path path = folder / entry->d_name;
         std::error_code fileError;
-        if (!fs::is_regular_file(it->symlink_status(fileError)) || fileError) continue;
+        if (!fs::is_regular_file(fs::symlink_status(path, fileError)) || fileError) continue;
         // A process of this computer that no longer runs will never commit its file. This process's own
         // files are left to the age rule: one of them may be a write in progress.
         bool stale = owner->host == host && owner->pid != self && processGone(owner->pid);
@@ -170,6 +174,7 @@ int removeStaleTemporaries(const fs::path& folder, fs::file_time_type folderNow)
         }
         if (stale && fs::remove(path, fileError)) ++removed;
     }
+    ::closedir(listing);
     return removed;
 }
 
