@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <thread>
+
+#include <unistd.h> // link
 
 namespace ponderix::storage {
 
@@ -128,25 +131,61 @@ LockHolder readLockHolder(const fs::path& path) {
     return parseLockFile(bytes);
 }
 
-bool createLockFile(const fs::path& path, const LockHolder& holder, bool* exists) {
-    if (exists) *exists = false;
-    // "x": exclusive create (O_EXCL), one atomic step that fails when the file exists.
-    std::FILE* file = std::fopen(path.string().c_str(), "wbx");
+namespace {
+
+// Creates `path`, which must not exist yet (exclusive create, O_EXCL), with `bytes`. On failure `error`
+// is the reason (EEXIST: the name exists) and nothing is left behind.
+bool createExclusively(const fs::path& path, std::string_view bytes, int& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
     if (!file) {
-        const int error = errno;
-        std::error_code ec;
-        if (exists) *exists = error == EEXIST || fs::exists(path, ec);
+        error = errno;
         return false;
     }
-    const std::string bytes = base::utf8ToCp1252(lockFileContent(holder));
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        std::error_code ec;
-        fs::remove(path, ec);
+    if (written && closed) return true;
+    error = EIO;
+    std::error_code ec;
+    fs::remove(path, ec);
+    return false;
+}
+
+// The file system has no hard links (a FAT stick, some network shares).
+bool noHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EMLINK;
+}
+
+} // namespace
+
+bool createLockFile(const fs::path& path, const LockHolder& holder, bool* exists) {
+    if (exists) *exists = false;
+    const std::string bytes = base::utf8ToCp1252(lockFileContent(holder));
+    std::error_code ec;
+    // The lock appears with its content in one step: the names are written to a temporary file, which is
+    // then linked under the lock's name; the link fails when that name exists, on network file systems
+    // too. A crash therefore never leaves an empty lock file that names nobody (and so could never be
+    // recognised as left behind); a temporary file left by a crash is removed by the next safe write in
+    // the folder. Without hard links the lock file is created exclusively and then written.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path temporary = folder / temporaryFileName(path.filename().string(), std::random_device{}());
+    int error = 0;
+    if (createExclusively(temporary, bytes, error)) {
+        const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+        const int linkError = errno;
+        fs::remove(temporary, ec);
+        if (linked) return true;
+        if (!noHardLinks(linkError)) {
+            if (exists) *exists = linkError == EEXIST || fs::exists(path, ec);
+            return false;
+        }
+    } else if (error != EEXIST) {
+        // No file can be made in the folder (missing, write-protected, full).
+        if (exists) *exists = fs::exists(path, ec);
         return false;
     }
-    return true;
+    if (createExclusively(path, bytes, error)) return true;
+    if (exists) *exists = error == EEXIST || fs::exists(path, ec);
+    return false;
 }
 
 LockFile::LockFile(fs::path path, const base::Platform& platform)
