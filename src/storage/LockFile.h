@@ -8,8 +8,10 @@
 // it: "WS-07","mueller","4711". Readers that know only the two names read the first two fields and
 // ignore the third.
 //
-// Creating a lock file is one atomic step (exclusive create): two workstations racing for the same lock
-// never both get it. The existence test is the creation attempt itself.
+// Creating a lock file is one atomic step: its content is written to a temporary file that is then
+// hard-linked under the lock's name (exclusive create and write where the file system has no hard links).
+// Two workstations racing for the same lock never both get it, the existence test is the creation
+// attempt itself, and a crash never leaves a lock file without its names.
 //
 // A lock whose holder is this computer and this user, and whose process no longer runs, was left behind
 // by a crash of this program: it can never be released by its holder. Taking such a lock offers to
@@ -56,8 +58,8 @@ std::string lockFileContent(const LockHolder& holder);
 LockHolder parseLockFile(std::string_view bytes);
 LockHolder readLockHolder(const std::filesystem::path& path);
 
-// Creates `path` exclusively with the holder's names. False when it exists or cannot be created;
-// `exists` then tells which.
+// Creates `path` exclusively with the holder's names and process id. False when it exists or cannot be
+// created; `exists` then tells which.
 bool createLockFile(const std::filesystem::path& path, const LockHolder& holder, bool* exists = nullptr);
 
 // A lock taken before and released after a change of shared data (DatabaseLock and MaterialLock below).
