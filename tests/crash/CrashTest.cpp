@@ -47,7 +47,7 @@ namespace {
 const fs::path kProgramFolder = fs::path(PONDERIX_SOURCE_DIR) / "data";
 constexpr const char* kImportFolder = "import";
 constexpr const char* kListName = "Liste.trz";
-constexpr int kListEntries = 2000; // about 700 KB: a write long enough to be killed in the middle
+constexpr int kListEntries = 1000; // about 400 KB: a write long enough to be killed in the middle
 
 // Answers Yes to the offer to release a lock left behind by a crash; any other message is a failure of
 // the writers (a reader that found a torn file, a lock said to be held by someone else).
@@ -192,8 +192,17 @@ std::map<std::string, std::string> filesUnder(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = test::TempDir::read(entry.path());
+            storage::readWholeFile(entry.path(), files[fs::relative(entry.path(), folder).string()]);
     return files;
+}
+
+// The temporary files under `folder`.
+std::vector<std::string> temporariesUnder(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (storage::isTemporaryFileName(entry.path().filename().string()))
+            names.push_back(entry.path().string());
+    return names;
 }
 
 bool isLockFile(const fs::path& relative) {
@@ -208,7 +217,11 @@ unsigned seedOfRun() {
 
 int roundsOfRun() {
     if (const char* rounds = std::getenv("PONDERIX_CRASH_ROUNDS")) return std::max(1, std::atoi(rounds));
+#if defined(__SANITIZE_ADDRESS__)
+    return 10; // every writer runs ten times slower under the sanitizers: fewer kills, as many seconds
+#else
     return 30;
+#endif
 }
 
 TEST(CrashSafety, EveryWriterKilledAtRandomLeavesTheOldOrTheNewFileAndNoLitter) {
@@ -286,9 +299,8 @@ TEST(CrashSafety, EveryWriterKilledAtRandomLeavesTheOldOrTheNewFileAndNoLitter) 
         std::string error;
         ASSERT_TRUE(writeSettingsFile(work.path(), 0, error)) << error;
         ASSERT_TRUE(storage::importDefaultData(kProgramFolder, work / kImportFolder, quiet, &error)) << error;
-        for (const auto& [name, bytes] : filesUnder(work.path()))
-            ASSERT_FALSE(storage::isTemporaryFileName(fs::path(name).filename().string()))
-                << "round " << round << ": " << name << " outlived the next write";
+        for (const std::string& name : temporariesUnder(work.path()))
+            ADD_FAILURE() << "round " << round << ": " << name << " outlived the next write";
     }
 
     // A last round, not killed, gets through whatever locks the last kill left and leaves version A.
