@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h> // link
 
 namespace ponderix::storage {
@@ -170,8 +171,11 @@ bool createLockFile(const fs::path& path, const LockHolder& holder, bool* exists
     const fs::path temporary = folder / temporaryFileName(path.filename().string(), std::random_device{}());
     int error = 0;
     if (createExclusively(temporary, bytes, error)) {
-        const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+        bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
         const int linkError = errno;
+        // Over NFS a link can succeed while its answer is lost; the second name is then there.
+        struct stat created {};
+        if (!linked && ::stat(temporary.c_str(), &created) == 0 && created.st_nlink == 2) linked = true;
         fs::remove(temporary, ec);
         if (linked) return true;
         if (!noHardLinks(linkError)) {
