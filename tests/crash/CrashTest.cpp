@@ -308,7 +308,7 @@ TEST(CrashSafety, EveryWriterKilledAtRandomLeavesTheOldOrTheNewFileAndNoLitter) 
     ASSERT_TRUE(writeRound(work.path(), 0, last, failure)) << failure;
     EXPECT_TRUE(last.unexpected.empty());
     EXPECT_EQ(filesUnder(work.path()), versionA);
-    std::printf("crash test: %d temporary files and %d locks left by the kills, all cleared\n",
+    std::printf("crash test: %d temporary files and %d lock files found after the kills, all cleared\n",
                 temporariesLeft, locksLeft);
     if (rounds >= 20) {
         // A run that never killed a writer in the middle of a write or while it held a lock tested nothing.
