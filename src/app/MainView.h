@@ -64,6 +64,8 @@ enum class MainAction {
     DeleteRows,        // the grid's selected rows are deleted (after the session's question)
     CheckVersion,      // the version check runs, reporting every outcome
     RegisterFileType,  // the .trz file type is registered with the desktop
+    OpenIntro,         // the intro window shows (modal) until its countdown or a mouse press closes it
+    OpenInfo,          // the info window opens (modal)
 };
 
 // A key pressed in the main window, as far as its keys care: a letter or a function key, and the

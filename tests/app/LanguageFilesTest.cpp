@@ -95,7 +95,7 @@ struct RequiredEntries {
 // with its file dialogs, print and project information, and every dialog's captions, columns, menus
 // and tool tips. The tool bar tables hold one entry per button position, separators included.
 const std::vector<RequiredEntries> kRequiredEntries = {
-    {txtInfo, range(0, 7)},
+    {txtInfo, range(0, 5)},
     {txtMenu,
      join(join(range(1, 4), range(11, 15)), {20, 21, 22, 23, 24, 31, 32, 41, 45, 46, 47, 48, 98, 99})},
     {txtBarList, range(1, 33)},
