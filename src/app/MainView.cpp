@@ -121,6 +121,8 @@ void MainView::refresh() {
     set("mnuSetLink", !linked, false, !linked);
     set("mnuSetDummi1", false, false, !linked);
     set("mnuHelpVCheck", true);
+    set("mnuHelpIntro", true);
+    set("mnuHelpInfo", true);
     for (std::size_t i = 0; i < state_.recentFiles.size(); ++i) {
         state_.recentFiles[i] = std::to_string(i + 1) + ": " + ws_.settings.recent[i];
         set("mnuFileRecent" + std::to_string(i + 1), session_ != nullptr);
@@ -249,6 +251,10 @@ MainAction MainView::command(std::string_view key) {
         action = MainAction::CheckVersion;
     } else if (key == "mnuSetLink") {
         action = MainAction::RegisterFileType;
+    } else if (key == "mnuHelpIntro") {
+        action = MainAction::OpenIntro;
+    } else if (key == "mnuHelpInfo") {
+        action = MainAction::OpenInfo;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
         const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
         if (d >= 0 && d <= 7) {

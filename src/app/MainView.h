@@ -66,6 +66,8 @@ enum class MainAction {
     OpenHomePage,      // the home page opens in the desktop's browser
     CheckVersion,      // the version check runs, reporting every outcome
     RegisterFileType,  // the .trz file type is registered with the desktop
+    OpenIntro,         // the intro window shows (modal) until its countdown or a mouse press closes it
+    OpenInfo,          // the info window opens (modal)
 };
 
 // A key pressed in the main window, as far as its keys care: a letter or a function key, and the

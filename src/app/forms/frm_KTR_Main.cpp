@@ -2,6 +2,7 @@
 
 #include "app/CalcView.h"
 #include "app/ExchangeRateUpdate.h"
+#include "app/InfoView.h"
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/ProgramVersion.h"
@@ -9,6 +10,8 @@
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/PartsListPrinting.h"
 #include "app/forms/RateDownload.h"
+#include "app/forms/frm_BASIC_Info.h"
+#include "app/forms/frm_BASIC_Intro.h"
 #include "app/forms/frm_KTR_AreaCalc.h"
 #include "app/forms/frm_KTR_DeltaLCalc.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
@@ -46,6 +49,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtGlobal>
 
 namespace ponderix::forms {
 
@@ -410,6 +414,27 @@ void frm_KTR_Main::applyWindowSize() {
     if (ws_.settings.mainmax) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void frm_KTR_Main::showIntro() {
+    openIntro();
+}
+
+void frm_KTR_Main::openIntro() {
+    app::IntroView view(ws_.texts, ws_.folders.programFolder,
+                        app::Workspace::largeFontNoticeDue(dotsPerInch()), introTickMs_);
+    if (intro_) {
+        intro_(view);
+        return;
+    }
+    frm_BASIC_Intro dialog(view, this);
+    dialog.run();
+}
+
+void frm_KTR_Main::openInfo() {
+    app::InfoView view(ws_, qVersion());
+    frm_BASIC_Info dialog(view, this);
+    dialog.exec();
+}
+
 void frm_KTR_Main::afterShow() {
     // 27: welcome at the first starts
     if (ws_.welcomeDue()) asker_->ask(app::Workspace::welcomeMessage());
@@ -547,6 +572,12 @@ void frm_KTR_Main::perform(app::MainAction action) {
             main_.refresh();
             applyMainState();
         }
+        break;
+    case app::MainAction::OpenIntro:
+        openIntro();
+        break;
+    case app::MainAction::OpenInfo:
+        openInfo();
         break;
     case app::MainAction::None:
         break;

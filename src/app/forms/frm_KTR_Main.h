@@ -7,6 +7,7 @@
 #include "app/DeltaLCalc.h"
 #include "app/DensityCalc.h"
 #include "app/Help.h"
+#include "app/IntroView.h"
 #include "app/MainView.h"
 #include "app/MaterialSelection.h"
 #include "app/PartsListPrint.h"
@@ -83,6 +84,12 @@ public:
     using WizardStart = std::function<wizard::StartAction(const wizard::StartDialogState&)>;
     void setWizardStart(WizardStart start) { wizardStart_ = std::move(start); }
     void setWizardDialogs(app::WizardDialogs* dialogs) { wizardDialogs_ = dialogs; }
+    // Replaces the intro window (tests): at start and from "mnuHelpIntro" the script gets the intro's view
+    // instead of the window showing; empty shows the window. The window's timer ticks every
+    // `setIntroTickInterval` milliseconds (1000 unless a test shortens it).
+    using IntroScript = std::function<void(app::IntroView&)>;
+    void setIntro(IntroScript script) { intro_ = std::move(script); }
+    void setIntroTickInterval(int milliseconds) { introTickMs_ = milliseconds; }
     // Replaces the desktop's PDF viewer and browser (tests: record what would be opened); null opens
     // them through the desktop.
     void setDesktopOpener(app::DesktopOpener* opener) { opener_ = opener; }
@@ -124,11 +131,15 @@ private:
     void applyLanguage(const std::string& code) override;
     void applyColourScheme(int scheme) override;
     void applyWindowSize() override;
+    void showIntro() override;
     void applyTexts() override;
     void applyMainState();
     void command(const QString& key);
     void perform(app::MainAction action);
     void openDensityCalc();
+    // "mnuHelpIntro" and the start: the intro window until it closes. "mnuHelpInfo": the info window.
+    void openIntro();
+    void openInfo();
     void openToleranceCalc();
     void openDeltaLCalc();
     void openValueFinder();
@@ -187,6 +198,8 @@ private:
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
     WizardStart wizardStart_;
+    IntroScript intro_;
+    int introTickMs_ = app::kIntroTickIntervalMs;
     app::WizardDialogs* wizardDialogs_ = nullptr;
     std::unique_ptr<app::SettingsDialog> settings_; // keeps the page shown last
     PartsListPanel* listPanel_ = nullptr;           // pic_Main_TRZ
