@@ -156,7 +156,7 @@ const std::map<int, std::vector<int>> kRequiredMessages = {
     {149, range(1, 3)},  {150, range(1, 2)},  {151, range(1, 4)}, {152, range(1, 2)}, {155, range(1, 6)},
     {156, range(1, 6)},  {161, range(1, 6)},  {171, range(1, 4)}, {172, range(1, 2)}, {301, range(1, 2)},
     {302, range(1, 2)},  {351, range(1, 2)},  {352, range(1, 1)}, {371, range(1, 1)}, {372, range(1, 3)},
-    {373, range(1, 11)}, {381, range(1, 1)},  {382, range(1, 1)}, {905, range(1, 1)}, {906, range(1, 1)},
+    {373, range(1, 11)}, {381, range(1, 1)},  {382, range(1, 1)}, {905, range(1, 2)}, {906, range(1, 1)},
     {911, range(1, 2)},  {912, range(1, 8)},  {913, range(1, 1)}, {914, range(1, 1)}, {915, range(1, 1)},
     {916, range(1, 1)},
 };
@@ -277,8 +277,8 @@ TEST(LanguageFilesTest, LanguageListCaptionAndMaterialClasses) {
 // them; a lost quote in the file drops it silently.
 TEST(LanguageFilesTest, TextsJoinedWithArgumentsKeepTheirBlanks) {
     const std::vector<std::pair<int, int>> lineEndsWithBlank = {
-        {114, 1}, {114, 2}, {115, 1}, {115, 2}, {116, 1}, {116, 2}, {117, 1}, {117, 2}, {128, 2},
-        {130, 2}, {130, 3}, {140, 2}, {145, 2}, {145, 3}, {911, 1}, {912, 1}, {912, 3}, {916, 1}};
+        {114, 1}, {114, 2}, {115, 1}, {115, 2}, {116, 1}, {116, 2}, {117, 1}, {117, 2}, {128, 2}, {130, 2},
+        {130, 3}, {140, 2}, {145, 2}, {145, 3}, {905, 2}, {911, 1}, {912, 1}, {912, 3}, {916, 1}};
     const std::vector<std::pair<int, int>> lineStartsWithBlank = {{140, 3}, {911, 2}, {912, 2}};
     for (const auto& code : kLanguageCodes) {
         SCOPED_TRACE(code);

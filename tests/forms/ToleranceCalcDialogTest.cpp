@@ -62,7 +62,7 @@ void ToleranceCalcDialogTest::modesClassesAndTheCalculateButton() {
     app::ToleranceCalc calc(window.workspace(), home.asker);
     window.workspace().calc.decimals = 3;
     calc.open();
-    forms::frm_KTR_ToleranceCalc dialog(calc, iconFolder(), &window);
+    forms::frm_KTR_ToleranceCalc dialog(calc, iconFolder(), nullptr, &window);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!box(&dialog, "sevText_dInput_1")->isVisible()); // no angle for lengths
