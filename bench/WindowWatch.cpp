@@ -1,12 +1,16 @@
 // windowwatch: starts a program on an X display and reports when its main window first shows pixels.
 //
-//   windowwatch [--title TEXT] [--settle MS] [--timeout S] [--shot FILE] -- PROGRAM [ARGUMENTS...]
+//   windowwatch [--title TEXT] [--settle MS] [--timeout S] [--shot FILE] [--click-splash]
+//               -- PROGRAM [ARGUMENTS...]
 //
 // Time zero is just before the program is started, so the figures are those of the whole process:
 // loading the executable and its libraries, the program's start-up, mapping the window and its first
 // paint. The watcher asks the server for damage reports on every top-level window as soon as it is
 // created, so the first drawing into the window is seen however early it comes. The window is the first
-// mapped top-level window whose title contains TEXT ("Ponderix" unless given).
+// mapped top-level window whose title contains TEXT ("Ponderix" unless given) and that is an ordinary
+// window: not a dialog or message box over another window, not a splash window. With --click-splash a
+// splash window (the intro) is clicked as soon as it is mapped, which closes it, and the time it was
+// mapped is reported as splash_ms.
 //
 // Printed on standard output, one figure a line:
 //   mapped_ms   when the window was mapped
@@ -89,6 +93,57 @@ double processorTime(pid_t pid) {
     return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Whether a window carries the window type `type` (_NET_WM_WINDOW_TYPE_…) among its types.
+bool hasWindowType(Display* display, Window window, const char* type) {
+    const Atom property = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom wanted = XInternAtom(display, type, False);
+    Atom actual = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &actual, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long k = 0; k < items && !found; ++k)
+            found = atoms[k] == wanted;
+        XFree(data);
+    }
+    return found;
+}
+
+// An ordinary top-level window: not over another window (WM_TRANSIENT_FOR) and not of a special type.
+bool isMainWindow(Display* display, Window window) {
+    Window owner = None;
+    if (XGetTransientForHint(display, window, &owner) && owner != None) return false;
+    return !hasWindowType(display, window, "_NET_WM_WINDOW_TYPE_SPLASH") &&
+           !hasWindowType(display, window, "_NET_WM_WINDOW_TYPE_DIALOG");
+}
+
+// Clicks the middle of a window with the first button, as a user closing a splash window would.
+void click(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return;
+    for (const int type : {ButtonPress, ButtonRelease}) {
+        XEvent event{};
+        event.xbutton.type = type;
+        event.xbutton.display = display;
+        event.xbutton.window = window;
+        event.xbutton.root = DefaultRootWindow(display);
+        event.xbutton.time = CurrentTime;
+        event.xbutton.x = attributes.width / 2;
+        event.xbutton.y = attributes.height / 2;
+        event.xbutton.x_root = attributes.x + event.xbutton.x;
+        event.xbutton.y_root = attributes.y + event.xbutton.y;
+        event.xbutton.button = Button1;
+        event.xbutton.same_screen = True;
+        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+    }
+    XFlush(display);
+}
+
 // VmRSS and VmHWM of a process, in kB (0 when not found).
 std::pair<long, long> residentMemory(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -124,7 +179,8 @@ void writePicture(Display* display, Window window, const std::string& path) {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: windowwatch [--title TEXT] [--settle MS] [--timeout S] [--shot FILE] -- PROGRAM [ARGS...]\n");
+        "usage: windowwatch [--title TEXT] [--settle MS] [--timeout S] [--shot FILE] [--click-splash] -- "
+        "PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -139,12 +195,17 @@ int main(int argc, char** argv) {
     int settleMs = 500;
     int timeoutS = 30;
     std::string shot;
+    bool clickSplash = false;
     int a = 1;
     for (; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "--") {
             ++a;
             break;
+        }
+        if (arg == "--click-splash") {
+            clickSplash = true;
+            continue;
         }
         if (a + 1 >= argc) return usage();
         if (arg == "--title")
@@ -189,6 +250,7 @@ int main(int argc, char** argv) {
     double mappedMs = -1;
     double paintedMs = -1;
     double paintedCpuMs = 0;
+    double splashMs = -1;
     Window window = None;
     const int fd = ConnectionNumber(display);
     bool ended = false;
@@ -216,8 +278,13 @@ int main(int argc, char** argv) {
         } else if (event.type == MapNotify && event.xmap.event == root) {
             const Window w = event.xmap.window;
             mapped[w] = true;
-            if (mappedMs < 0 && titleOf(display, w).find(wanted) != std::string::npos)
+            if (clickSplash && hasWindowType(display, w, "_NET_WM_WINDOW_TYPE_SPLASH")) {
+                if (splashMs < 0) splashMs = millisecondsSince(start);
+                click(display, w);
+            } else if (mappedMs < 0 && titleOf(display, w).find(wanted) != std::string::npos &&
+                       isMainWindow(display, w)) {
                 mappedMs = millisecondsSince(start);
+            }
         } else if (event.type == UnmapNotify && event.xunmap.event == root) {
             mapped[event.xunmap.window] = false;
         } else if (event.type == damageEvent + XDamageNotify) {
@@ -226,7 +293,8 @@ int main(int argc, char** argv) {
             XDamageSubtract(display, damage.damage, None, None);
             const auto it = mapped.find(damage.drawable);
             if (it != mapped.end() && it->second &&
-                titleOf(display, damage.drawable).find(wanted) != std::string::npos) {
+                titleOf(display, damage.drawable).find(wanted) != std::string::npos &&
+                isMainWindow(display, damage.drawable)) {
                 if (mappedMs < 0) mappedMs = at;
                 paintedMs = at;
                 paintedCpuMs = processorTime(pid);
@@ -248,6 +316,7 @@ int main(int argc, char** argv) {
     const auto [rss, hwm] = residentMemory(pid);
     std::printf("mapped_ms %.1f\npainted_ms %.1f\ncpu_ms %.0f\nvmrss_kb %ld\nvmhwm_kb %ld\n", mappedMs,
                 paintedMs, paintedCpuMs, rss, hwm);
+    if (splashMs >= 0) std::printf("splash_ms %.1f\n", splashMs);
     std::fflush(stdout);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
