@@ -185,19 +185,8 @@ void TextSink::flush() {
     buffer_.clear();
 }
 
-void TextSink::line(const std::string_view* cells, std::size_t count, std::string_view joined) {
+void TextSink::line(const std::string_view* cells, std::size_t count) {
     const std::size_t at = buffer_.size();
-    if (!joined.empty()) {
-        // The cells lie joined in one text: encoded in one pass when its TABs are exactly the joins.
-        buffer_.resize(at + joined.size() + 2);
-        std::size_t tabs = 0;
-        const std::size_t n = encodeLineText(joined, buffer_.data() + at, tabs);
-        if (n != std::string_view::npos && tabs + 1 == count) {
-            endLine(at + n);
-            return;
-        }
-        buffer_.resize(at);
-    }
     // Each cell encoded straight into the buffer; a cell holding a TAB or a line break sends the whole
     // line down the careful path, cell by cell.
     std::size_t length = count > 0 ? count - 1 : 0;

@@ -111,11 +111,11 @@ public:
 
     // Appends the cells joined by TAB and a CR LF, each cell as appendCell writes it, then lineDone().
     // Each cell is encoded in one pass straight into the buffer unless a cell holds a TAB or a line
-    // break. `joined`, when given, is the same cells already joined by TAB in one text (a row of a table
-    // read from a file), which is then encoded in one piece when its TABs are exactly the joins.
-    void line(const std::string_view* cells, std::size_t count, std::string_view joined = {});
+    // break.
+    void line(const std::string_view* cells, std::size_t count);
     // Appends a line of cells joined by TAB where no cell holds a TAB or a line break (a CellRow, whose
-    // cells never do), encoded, with a CR LF: what line() writes for the same cells.
+    // cells never do, or a table row as read from its file), encoded, with a CR LF: what line() writes
+    // for the same cells.
     void joinedLine(std::string_view joined);
 
 private:

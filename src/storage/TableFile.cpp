@@ -362,9 +362,14 @@ bool WriteTableFile(const std::filesystem::path& path, const TableFile& table, i
             }
             std::vector<std::string_view> cells(static_cast<std::size_t>(std::max(columnCount, 0)));
             for (int r = 1; r <= rowCount; ++r) {
+                // A row as read from the file is written from its text in one piece.
+                if (const std::string_view joined = table.joinedCells(r, columnCount); !joined.empty()) {
+                    sink.joinedLine(joined);
+                    continue;
+                }
                 for (int c = 0; c < columnCount; ++c)
                     cells[static_cast<std::size_t>(c)] = table.cell(c, r);
-                sink.line(cells.data(), cells.size(), table.joinedCells(r, columnCount));
+                sink.line(cells.data(), cells.size());
             }
         },
         error);

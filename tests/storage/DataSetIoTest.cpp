@@ -129,14 +129,6 @@ TEST(TextSink, LinesAreJoinedEncodedAndKeptToOneLine) {
         sink.buffer() = "before\r\n";
         sink.line(c.cells.data(), c.cells.size());
         EXPECT_EQ(sink.take(), "before\r\n" + c.expected);
-        // The same cells handed over joined as well (as a table row read from a file): the same line,
-        // also where a TAB inside a cell makes the joined text hold more TABs than joins.
-        std::string joined;
-        for (std::size_t k = 0; k < c.cells.size(); ++k)
-            joined.append(k > 0 ? "\t" : "").append(c.cells[k]);
-        storage::TextSink again(nullptr);
-        again.line(c.cells.data(), c.cells.size(), joined);
-        EXPECT_EQ(again.take(), c.expected) << joined;
     }
     // A row whose cells hold no TAB and no line break, written from its joined text.
     storage::TextSink sink(nullptr);
