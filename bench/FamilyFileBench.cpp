@@ -5,9 +5,9 @@
 // The steady-state read fills the same family list again, as re-reading a category does; the fresh read
 // builds a new list each time and so also pays for the memory of 480 000 combinations.
 //
-// Development machine (release build, load 9 to 11, docs/DESIGN.md "Speed"): read again 0.71–0.84 of
-// cat, write 0.67–0.78; read into new memory 0.38–0.47, bounded by making the records in new memory
-// (BM_MakeRecordsFresh, 0.59).
+// Development machine (release build, load 6 to 11, docs/DESIGN.md "Speed"): read again 0.76–0.88 of
+// cat, write 0.65–0.76 (0.97 with the files in memory, TMPDIR=/dev/shm); read into new memory
+// 0.45–0.49, bounded by making the records in new memory (BM_MakeRecordsFresh, 0.57–0.62).
 #include "BenchFiles.h"
 #include "storage/FamilyFile.h"
 #include "support/ScriptedAsker.h"

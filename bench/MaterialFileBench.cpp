@@ -6,8 +6,9 @@
 // the fixed cost of a file: opening, creating the temporary file and renaming it over the table (the
 // safe write), which the copy pays only in part (it overwrites its target in place).
 //
-// Development machine (release build, load 9 to 11, docs/DESIGN.md "Speed"): read 7.5–8.4 of cat and
-// 1.0–1.1 of the copy in-process, write 5.3–5.9 and 0.7–0.8.
+// Development machine (release build, load 6 to 11, docs/DESIGN.md "Speed"): read 8.2–8.5 of cat and
+// 1.0–1.1 of the copy in-process, write 2.4–2.6 and 0.32–0.33 (the safe write of the bytes alone
+// 0.37–0.43).
 #include "BenchFiles.h"
 #include "storage/MaterialFile.h"
 #include "support/ScriptedAsker.h"

@@ -3,9 +3,9 @@
 // the family table, cell texts, sorting) and the totals. The file's reading and writing are measured next
 // to copying the same bytes (BenchFiles.h), with the speeds as fractions of the copy's at the end.
 //
-// Development machine (release build, load 9 to 11, docs/DESIGN.md "Speed"): read 1.5–1.7 of cat and
-// 0.4–0.5 of the copy in-process, bounded by the entries' memory (BM_MakeEntries, 0.7–0.8); write 1.5–2.0
-// and 0.4–0.5.
+// Development machine (release build, load 6 to 11, docs/DESIGN.md "Speed"): read 1.7–2.2 of cat and
+// 0.33–0.45 of the copy in-process, bounded by the entries' memory (BM_MakeEntries, 0.52–0.78); write
+// 1.0–1.6 and 0.23 (the safe write of the bytes alone 0.41–0.48).
 #include "BenchFiles.h"
 #include "app/LanguageTexts.h"
 #include "app/PartsListView.h"
@@ -164,6 +164,7 @@ void BM_OpenList(benchmark::State& state) {
 BENCHMARK(BM_ReadPartsList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 BENCHMARK(BM_MakeEntries)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 BENCHMARK(BM_WritePartsList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+const bool kFloorRegistered = bench::registerWriteFloor(underTest, benchmark::kMillisecond);
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 BENCHMARK(BM_BuildGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 BENCHMARK(BM_Totals)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->UseRealTime();

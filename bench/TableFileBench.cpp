@@ -1,8 +1,9 @@
 // Throughput of the generic table reader and writer on a generated 50 MB table, next to copying the same
 // bytes (BenchFiles.h), with the speeds as fractions of the copy's at the end.
 //
-// Development machine (release build, load 9 to 11, docs/DESIGN.md "Speed"): read 0.75–0.81 of cat,
-// write 0.70–0.72; the safe write of the encoded bytes alone 1.2–1.4.
+// Development machine (release build, load 6 to 11, docs/DESIGN.md "Speed"): read 0.83–0.87 of cat,
+// write 0.80–0.91 (0.95 with the files in memory, TMPDIR=/dev/shm); the safe write of the encoded bytes
+// alone 1.2–1.35.
 #include "BenchFiles.h"
 #include "storage/TableFile.h"
 #include "support/ScriptedAsker.h"
