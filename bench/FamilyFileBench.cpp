@@ -1,9 +1,13 @@
 // Throughput of the family file reader and writer on the largest file the capacities allow (40 families
 // of 1000 sizes in 12 materials with 30 information columns, about 65 MB), next to copying the same bytes
-// with cat (the reference the reader and writer are measured against). Reported as bytes per second.
+// (BenchFiles.h), with the speeds as fractions of the copy's at the end.
 //
 // The steady-state read fills the same family list again, as re-reading a category does; the fresh read
 // builds a new list each time and so also pays for the memory of 480 000 combinations.
+//
+// Development machine (release build, load 6 to 11, docs/DESIGN.md "Speed"): read again 0.76–0.88 of
+// cat, write 0.65–0.76 (0.97 with the files in memory, TMPDIR=/dev/shm); read into new memory
+// 0.45–0.49, bounded by making the records in new memory (BM_MakeRecordsFresh, 0.57–0.62).
 #include "BenchFiles.h"
 #include "storage/FamilyFile.h"
 #include "support/ScriptedAsker.h"
@@ -102,9 +106,11 @@ Fixture& fixture() {
     return f;
 }
 
-void BM_CatCopy(benchmark::State& state) {
-    ponderix::bench::copyWithCat(state, fixture().file, fixture().bytes);
+ponderix::bench::FileUnderTest underTest() {
+    return {fixture().file, fixture().bytes};
 }
+
+const bool kCopiesRegistered = ponderix::bench::registerCopies(underTest, benchmark::kMillisecond);
 
 void BM_ReadFamilyFile(benchmark::State& state) {
     auto& f = fixture();
@@ -163,6 +169,36 @@ void BM_ReadIntoNewMemory(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
 
+// The floor of a fresh read with the records' layout: the same records (one string per combination and
+// per size, of the lengths the file gives them) made in new memory, with nothing read or parsed. What
+// separates a fresh read from re-reading a category is this: half a million allocations, each touching
+// memory the process has not used before.
+void BM_MakeRecordsFresh(benchmark::State& state) {
+    auto& f = fixture();
+    ponderix::test::ScriptedAsker asker;
+    std::vector<ponderix::storage::FamilyRecord> model;
+    ponderix::storage::readFamilyFile(f.file.path(), kCategory, model, asker);
+    returnFreedMemory();
+    for (auto _ : state) {
+        std::vector<ponderix::storage::FamilyRecord> families(model.size());
+        for (std::size_t k = 0; k < model.size(); ++k) {
+            families[k].combinations.reserve(model[k].combinations.size());
+            for (const auto& combination : model[k].combinations)
+                families[k].combinations.push_back(
+                    ponderix::storage::Combination::joinedFrom(combination.joined()));
+            families[k].sizes.reserve(model[k].sizes.size());
+            for (const auto& size : model[k].sizes)
+                families[k].sizes.emplace_back().assignJoined(size.joined(), size.size());
+        }
+        benchmark::DoNotOptimize(families.data());
+        state.PauseTiming();
+        families = {};
+        returnFreedMemory();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
 void BM_WriteFamilyFile(benchmark::State& state) {
     auto& f = fixture();
     ponderix::test::ScriptedAsker asker;
@@ -178,8 +214,7 @@ void BM_WriteFamilyFile(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_CatCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_ReadFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ReadFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 // Argument 0: memory freed by the previous read is reused, as when a running program reads a category
 // again after closing it; argument 1: the memory comes fresh from the system, as on the first read of a
 // new process.
@@ -190,6 +225,9 @@ BENCHMARK(BM_ReadFamilyFileFresh)
     ->Iterations(5)
     ->UseRealTime();
 BENCHMARK(BM_ReadIntoNewMemory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_WriteFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_MakeRecordsFresh)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_WriteFamilyFile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 
-BENCHMARK_MAIN();
+const bool kFloorRegistered = ponderix::bench::registerWriteFloor(underTest, benchmark::kMillisecond);
+
+PONDERIX_FILE_BENCHMARK_MAIN()

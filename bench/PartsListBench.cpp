@@ -1,6 +1,11 @@
 // A parts list of 4999 entries (the most a list holds), half prismatic bodies and half profiles of a
 // family of 40 sizes in 6 materials: reading and writing its file, building the grid (consistency with
-// the family table, cell texts, sorting) and the totals.
+// the family table, cell texts, sorting) and the totals. The file's reading and writing are measured next
+// to copying the same bytes (BenchFiles.h), with the speeds as fractions of the copy's at the end.
+//
+// Development machine (release build, load 6 to 11, docs/DESIGN.md "Speed"): read 1.7–2.2 of cat and
+// 0.33–0.45 of the copy in-process, bounded by the entries' memory (BM_MakeEntries, 0.52–0.78); write
+// 1.0–1.6 and 0.23 (the safe write of the bytes alone 0.41–0.48).
 #include "BenchFiles.h"
 #include "app/LanguageTexts.h"
 #include "app/PartsListView.h"
@@ -28,6 +33,7 @@ struct Fixture {
     engine::Descriptions descriptions{&trans, &solid, &extra};
     app::LanguageTexts texts;
     app::Settings settings;
+    std::uintmax_t bytes = 0;
 
     Fixture() {
         units.tables.price = test::unitTable(units::UnitKind::Price, {{"EUR/kg", 1}, {"EUR/Stk", 1}});
@@ -70,6 +76,7 @@ struct Fixture {
             list.append(std::move(entry));
         }
         if (!partslist::writePartsListFile(file.path(), list)) std::abort();
+        bytes = std::filesystem::file_size(file.path());
     }
 };
 
@@ -77,6 +84,12 @@ Fixture& fixture() {
     static Fixture f;
     return f;
 }
+
+bench::FileUnderTest underTest() {
+    return {fixture().file, fixture().bytes};
+}
+
+const bool kCopiesRegistered = bench::registerCopies(underTest, benchmark::kMillisecond);
 
 void BM_ReadPartsList(benchmark::State& state) {
     auto& f = fixture();
@@ -86,12 +99,32 @@ void BM_ReadPartsList(benchmark::State& state) {
         if (!partslist::readPartsListFile(f.file.path(), list, asker)) state.SkipWithError("not read");
         benchmark::DoNotOptimize(list.entries.data());
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
+// The floor of reading a list into its entries as they are held in memory: 4999 entries of 45 strings
+// (7.2 MB for a file of 0.8 MB) made and given short texts, with nothing read or parsed.
+void BM_MakeEntries(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state) {
+        std::vector<partslist::PartsListEntry> entries;
+        entries.reserve(partslist::kMaxEntries);
+        for (int k = 0; k < partslist::kMaxEntries; ++k) {
+            partslist::PartsListEntry& entry = entries.emplace_back();
+            for (int c = 0; c < partslist::kFieldCount; ++c)
+                entry[c].assign(f.list.entries[static_cast<std::size_t>(k)][c]);
+        }
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
 
 void BM_WritePartsList(benchmark::State& state) {
     auto& f = fixture();
+    const std::filesystem::path target = f.file.folder() / "written.trz";
     for (auto _ : state)
-        if (!partslist::writePartsListFile(f.file.path(), f.list)) state.SkipWithError("not written");
+        if (!partslist::writePartsListFile(target, f.list)) state.SkipWithError("not written");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
 
 void BM_BuildGrid(benchmark::State& state) {
@@ -128,12 +161,14 @@ void BM_OpenList(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ReadPartsList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WritePartsList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Totals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadPartsList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_MakeEntries)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_WritePartsList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+const bool kFloorRegistered = bench::registerWriteFloor(underTest, benchmark::kMillisecond);
+BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_BuildGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_Totals)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+PONDERIX_FILE_BENCHMARK_MAIN()

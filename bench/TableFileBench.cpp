@@ -1,5 +1,9 @@
 // Throughput of the generic table reader and writer on a generated 50 MB table, next to copying the same
-// bytes with cat (the floor any reader is measured against). Reported as bytes per second.
+// bytes (BenchFiles.h), with the speeds as fractions of the copy's at the end.
+//
+// Development machine (release build, load 6 to 11, docs/DESIGN.md "Speed"): read 0.83–0.87 of cat,
+// write 0.80–0.91 (0.95 with the files in memory, TMPDIR=/dev/shm); the safe write of the encoded bytes
+// alone 1.2–1.35.
 #include "BenchFiles.h"
 #include "storage/TableFile.h"
 #include "support/ScriptedAsker.h"
@@ -48,9 +52,11 @@ Fixture& fixture() {
     return f;
 }
 
-void BM_CatCopy(benchmark::State& state) {
-    ponderix::bench::copyWithCat(state, fixture().table, fixture().bytes);
+ponderix::bench::FileUnderTest underTest() {
+    return {fixture().table, fixture().bytes};
 }
+
+const bool kCopiesRegistered = ponderix::bench::registerCopies(underTest, benchmark::kMillisecond);
 
 void BM_ReadTableFile(benchmark::State& state) {
     auto& f = fixture();
@@ -81,8 +87,9 @@ void BM_WriteTableFile(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_CatCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_WriteTableFile)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ReadTableFile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+BENCHMARK(BM_WriteTableFile)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 
-BENCHMARK_MAIN();
+const bool kFloorRegistered = ponderix::bench::registerWriteFloor(underTest, benchmark::kMillisecond);
+
+PONDERIX_FILE_BENCHMARK_MAIN()

@@ -34,50 +34,6 @@ std::size_t asciiRun(const unsigned char* p, const unsigned char* end) {
 
 } // namespace
 
-void cp1252ToUtf8InPlace(std::string& text) {
-    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = begin + text.size();
-    std::size_t extra = 0;
-    for (const unsigned char* p = begin; p < end;) {
-        p += asciiRun(p, end);
-        if (p == end) break;
-        const unsigned char byte = *p++;
-        extra += utf8Length(byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char32_t>(byte)) - 1;
-    }
-    if (extra == 0) return;
-    // Expand from the back so that nothing is overwritten before it has been read.
-    std::size_t src = text.size();
-    text.resize(src + extra);
-    char* data = text.data();
-    std::size_t dst = text.size();
-    while (src > 0) {
-        std::size_t runStart = src;
-        while (runStart > 0 && static_cast<unsigned char>(data[runStart - 1]) < 0x80)
-            --runStart;
-        const std::size_t run = src - runStart;
-        if (run > 0) {
-            dst -= run;
-            std::memmove(data + dst, data + runStart, run);
-            src = runStart;
-        }
-        if (src == 0) break;
-        const auto byte = static_cast<unsigned char>(data[--src]);
-        const char32_t cp = byte < 0xA0 ? kHighControls[byte - 0x80] : static_cast<char32_t>(byte);
-        char encoded[3];
-        const std::size_t length = utf8Length(cp);
-        if (length == 2) {
-            encoded[0] = static_cast<char>(0xC0 | (cp >> 6));
-            encoded[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            encoded[0] = static_cast<char>(0xE0 | (cp >> 12));
-            encoded[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            encoded[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        }
-        dst -= length;
-        std::memcpy(data + dst, encoded, length);
-    }
-}
-
 void appendCp1252AsUtf8(std::string_view bytes, std::string& out) {
     // The output length first, then one resize and a write through a pointer: ASCII runs (most of any
     // table text) are measured and copied eight bytes at a time, without an append per piece.
@@ -112,6 +68,43 @@ void appendCp1252AsUtf8(std::string_view bytes, std::string& out) {
     }
 }
 
+char encodeUtf8Sequence(const unsigned char*& p, const unsigned char* end) {
+    const unsigned char lead = *p;
+    std::size_t length = 0;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+    }
+    bool valid = length != 0 && static_cast<std::size_t>(end - p) >= length;
+    for (std::size_t k = 1; valid && k < length; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            valid = false;
+        else
+            cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    // Reject overlong forms and surrogates.
+    if (valid && ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+                  (cp >= 0xD800 && cp <= 0xDFFF)))
+        valid = false;
+    if (!valid) {
+        ++p;
+        // Skip the continuation bytes of the broken sequence so it yields a single "?".
+        while (p < end && (*p & 0xC0) == 0x80)
+            ++p;
+        return '?';
+    }
+    p += length;
+    const int byte = encodeCodePoint(cp);
+    return byte < 0 ? '?' : static_cast<char>(byte);
+}
+
 void appendUtf8AsCp1252(std::string_view text, std::string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
@@ -121,41 +114,7 @@ void appendUtf8AsCp1252(std::string_view text, std::string& out) {
         out.append(reinterpret_cast<const char*>(p), run);
         p += run;
         if (p == end) break;
-        const unsigned char lead = *p;
-        std::size_t length = 0;
-        char32_t cp = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            cp = lead & 0x07;
-        }
-        bool valid = length != 0 && static_cast<std::size_t>(end - p) >= length;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        // Reject overlong forms and surrogates.
-        if (valid && ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                      (cp >= 0xD800 && cp <= 0xDFFF)))
-            valid = false;
-        if (!valid) {
-            out.push_back('?');
-            ++p;
-            // Skip the continuation bytes of the broken sequence so it yields a single "?".
-            while (p < end && (*p & 0xC0) == 0x80)
-                ++p;
-            continue;
-        }
-        const int byte = encodeCodePoint(cp);
-        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-        p += length;
+        out.push_back(encodeUtf8Sequence(p, end));
     }
 }
 

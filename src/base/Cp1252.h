@@ -16,12 +16,12 @@ namespace ponderix::base {
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view text);
 
-// Decodes a Windows-1252 text held in `text` to UTF-8 in place (used by the readers, which read a file
-// straight into the buffer that then holds its cells).
-void cp1252ToUtf8InPlace(std::string& text);
-
 // Appends the decoded text to `out` (used by readers that decode large buffers in one pass).
 void appendCp1252AsUtf8(std::string_view bytes, std::string& out);
 void appendUtf8AsCp1252(std::string_view text, std::string& out);
+
+// The Windows-1252 byte of the UTF-8 sequence that starts at `p` (a byte from 0x80 on), "?" as above;
+// `p` is advanced past the sequence (a malformed one with all its continuation bytes).
+char encodeUtf8Sequence(const unsigned char*& p, const unsigned char* end);
 
 } // namespace ponderix::base

@@ -27,6 +27,12 @@ inline std::uint64_t bytesEqual(std::uint64_t word, char c) {
     return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
+// The number of bytes marked in a result of bytesEqual (a sum of the bytes' high bits, without needing
+// a population count instruction).
+inline std::size_t countMarked(std::uint64_t marks) {
+    return static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56);
+}
+
 // Length of the ASCII run (bytes below 0x80) at the start of [p, end).
 inline std::size_t asciiRunLength(const char* p, const char* end) {
     const char* const start = p;

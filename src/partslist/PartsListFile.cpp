@@ -4,10 +4,13 @@
 #include "base/NumberText.h"
 #include "base/Platform.h"
 #include "storage/CellText.h"
+#include "storage/DataSetIo.h"
 #include "storage/LockFile.h"
 #include "storage/SafeFile.h"
 #include "storage/TableFile.h"
 
+#include <algorithm>
+#include <cstring>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -24,6 +27,8 @@ void reportInvalid(base::Asker& asker) {
 class ProjectPreamble : public storage::TablePreamble {
 public:
     explicit ProjectPreamble(std::array<std::string, kProjectLineCount>& project) : project_(project) {}
+
+    std::size_t lineCount() const override { return 1 + kProjectLineCount; }
 
     bool read(const std::vector<std::string_view>& lines, std::size_t& next, const std::string&,
               base::Asker& asker) override {
@@ -42,6 +47,19 @@ public:
 private:
     std::array<std::string, kProjectLineCount>& project_;
 };
+
+// About the number of lines of a file (those ended by LF, else by CR), to make room for its entries at
+// once.
+std::size_t lineCountOf(std::string_view bytes) {
+    for (const char end : {'\n', '\r'}) {
+        std::size_t lines = 0;
+        for (const char* p = bytes.data();
+             (p = static_cast<const char*>(std::memchr(p, end, bytes.data() + bytes.size() - p))); ++p)
+            ++lines;
+        if (lines > 0) return lines + 1;
+    }
+    return 1;
+}
 
 // The flags and the surface read as "0" when their value is 0, whatever their text.
 void normaliseZero(std::string& cell) {
@@ -64,22 +82,24 @@ base::Message truncatedListMessage(int lines) {
 bool parsePartsList(std::string_view bytes, PartsList& list, base::Asker& asker) {
     std::array<std::string, kProjectLineCount> project;
     ProjectPreamble preamble(project);
-    storage::TableFile table;
-    // The name only tells the table reader to take the preamble.
-    if (!storage::ParseTableBytes(bytes, "list.trz", '\t', table, asker, &preamble)) return false;
-
-    const int lines = table.rowCount();
-    const int n = std::min(lines, kMaxEntries);
-    std::vector<PartsListEntry> entries(static_cast<std::size_t>(n));
-    for (int r = 1; r <= n; ++r) {
-        PartsListEntry& entry = entries[static_cast<std::size_t>(r - 1)];
-        const int cells = std::min(table.cellCount(r), kFieldCount);
-        for (int c = 0; c < cells; ++c)
-            entry[c] = std::string(table.cell(c, r));
-        normaliseZero(entry[field::kHgIco]);
-        normaliseZero(entry[field::kAe]);
-        normaliseZero(entry[field::kSurfaceIco]);
-    }
+    std::vector<PartsListEntry> entries;
+    entries.reserve(std::min(lineCountOf(bytes), static_cast<std::size_t>(kMaxEntries)));
+    int lines = 0;
+    // The entries are filled straight from the rows; the name only tells the reader to take the preamble.
+    const bool read = storage::ParseTableRows(bytes, "list.trz", '\t', asker, &preamble,
+                                              [&](int row, const std::string_view* cells, std::size_t count) {
+                                                  lines = row;
+                                                  if (row > kMaxEntries) return;
+                                                  PartsListEntry& entry = entries.emplace_back();
+                                                  const std::size_t n =
+                                                      std::min(count, static_cast<std::size_t>(kFieldCount));
+                                                  for (std::size_t c = 0; c < n; ++c)
+                                                      entry.fields[c].assign(cells[c]);
+                                                  normaliseZero(entry[field::kHgIco]);
+                                                  normaliseZero(entry[field::kAe]);
+                                                  normaliseZero(entry[field::kSurfaceIco]);
+                                              });
+    if (!read) return false;
     list.entries = std::move(entries);
     list.project = std::move(project);
     list.truncatedFrom = lines > kMaxEntries ? lines : 0;
@@ -97,30 +117,33 @@ bool readPartsListFile(const fs::path& path, PartsList& list, base::Asker& asker
     return parsePartsList(bytes, list, asker);
 }
 
-std::string partsListBytes(const PartsList& list) {
-    std::string out;
-    out.reserve(64 + list.entries.size() * 400);
-    out.append(kFileHeader).append("\r\n");
+namespace {
+
+void produceList(storage::TextSink& sink, const PartsList& list) {
+    sink.buffer().append(kFileHeader).append("\r\n");
     for (const std::string& line : list.project) {
-        storage::appendCell(out, line.empty() ? std::string_view("-") : std::string_view(line));
-        out += "\r\n";
+        const std::string_view text = line.empty() ? std::string_view("-") : std::string_view(line);
+        sink.line(&text, 1);
     }
+    std::array<std::string_view, kFieldCount> cells;
     for (const PartsListEntry& entry : list.entries) {
-        for (int c = 0; c < kFieldCount; ++c) {
-            if (c > 0) out.push_back('\t');
-            storage::appendCell(out, entry[c]);
-        }
-        out += "\r\n";
+        for (int c = 0; c < kFieldCount; ++c)
+            cells[static_cast<std::size_t>(c)] = entry[c];
+        sink.line(cells.data(), cells.size());
     }
-    return out;
+}
+
+} // namespace
+
+std::string partsListBytes(const PartsList& list) {
+    storage::TextSink sink(nullptr);
+    produceList(sink, list);
+    return sink.take();
 }
 
 bool writePartsListFile(const fs::path& path, const PartsList& list, std::string* error) {
-    storage::SafeFileWriter writer(path);
-    writer.write(partsListBytes(list));
-    const bool done = writer.commit();
-    if (!done && error) *error = writer.error();
-    return done;
+    return storage::writeDataFile(
+        path, [&](storage::TextSink& sink) { produceList(sink, list); }, error);
 }
 
 PartsListFile::PartsListFile(PartsList& list, const base::Platform& platform, base::Asker& asker,

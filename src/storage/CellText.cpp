@@ -1,8 +1,12 @@
 #include "storage/CellText.h"
 
 #include "base/Cp1252.h"
+#include "base/WordScan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace ponderix::storage {
 
@@ -51,6 +55,37 @@ void appendCell(std::string& out, std::string_view cell, bool keepTabs) {
     else
         appendCellContent(cleaned, cell);
     base::appendUtf8AsCp1252(cleaned, out);
+}
+
+std::size_t encodeLineText(std::string_view text, char* out, std::size_t& tabs) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    char* o = out;
+    while (p < end) {
+        // Eight ASCII bytes without a line end at a time, copied as they are (the common case).
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - p >= 8) {
+                const std::uint64_t word = base::loadWord(p);
+                if ((word & base::kHighBits) | base::bytesEqual(word, '\r') | base::bytesEqual(word, '\n'))
+                    break;
+                tabs += base::countMarked(base::bytesEqual(word, '\t'));
+                std::memcpy(o, &word, 8);
+                o += 8;
+                p += 8;
+            }
+        }
+        if (p == end) break;
+        const unsigned char c = *p;
+        if (c >= 0x80) {
+            *o++ = base::encodeUtf8Sequence(p, end);
+            continue;
+        }
+        if (c == '\r' || c == '\n') return std::string_view::npos;
+        if (c == '\t') ++tabs;
+        *o++ = static_cast<char>(c);
+        ++p;
+    }
+    return static_cast<std::size_t>(o - out);
 }
 
 std::string decodeLineBreaks(std::string_view cell) {

@@ -186,60 +186,47 @@ void TextSink::flush() {
 }
 
 void TextSink::line(const std::string_view* cells, std::size_t count) {
-    // The cells are first joined as they are, straight into the buffer. One pass over the joined text,
-    // eight bytes at a time, then tells what it needs: nothing (plain ASCII, the common case), encoding
-    // (bytes from 0x80 on), or the careful cell by cell path (a control byte other than the joining
-    // TABs, or more TABs than joined them: a cell holding a TAB or a line break).
-    const std::size_t joins = count > 0 ? count - 1 : 0;
-    std::size_t length = joins;
+    const std::size_t at = buffer_.size();
+    // Each cell encoded straight into the buffer; a cell holding a TAB or a line break sends the whole
+    // line down the careful path, cell by cell.
+    std::size_t length = count > 0 ? count - 1 : 0;
     for (std::size_t k = 0; k < count; ++k)
         length += cells[k].size();
-    const std::size_t at = buffer_.size();
-    buffer_.resize(at + length);
+    buffer_.resize(at + length + 2);
     char* const start = buffer_.data() + at;
-    char* p = start;
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k > 0) *p++ = '\t';
-        if (!cells[k].empty()) std::memcpy(p, cells[k].data(), cells[k].size());
-        p += cells[k].size();
-    }
-    constexpr std::uint64_t kBelowSpace = 0x6060606060606060ull; // 0x20 + 0x60 reaches the high bit
-    std::uint64_t high = 0;
-    std::uint64_t control = 0; // control bytes other than TAB
+    char* o = start;
     std::size_t tabs = 0;
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; length - i >= 8; i += 8) {
-            const std::uint64_t word = base::loadWord(start + i);
-            const std::uint64_t tab = base::bytesEqual(word, '\t');
-            const std::uint64_t below = ~(((word & base::kLow7) + kBelowSpace) | word | base::kLow7);
-            high |= word;
-            control |= below & ~tab;
-            tabs += static_cast<std::size_t>(((tab >> 7) * base::kOnes) >> 56); // marked bytes, summed
-        }
+    bool plain = true;
+    for (std::size_t k = 0; k < count && plain; ++k) {
+        if (k > 0) *o++ = '\t';
+        const std::size_t n = encodeLineText(cells[k], o, tabs);
+        plain = n != std::string_view::npos && tabs == 0;
+        if (plain) o += n;
     }
-    for (; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(start[i]);
-        high |= b;
-        if (b == '\t')
-            ++tabs;
-        else if (b < 0x20)
-            control |= base::kHighBits;
+    if (plain) {
+        endLine(at + static_cast<std::size_t>(o - start));
+        return;
     }
-    if ((control & base::kHighBits) == 0 && tabs == joins) {
-        if (high & base::kHighBits) {
-            scratch_.assign(start, length);
-            buffer_.resize(at);
-            base::appendUtf8AsCp1252(scratch_, buffer_);
-        }
-    } else {
-        buffer_.resize(at);
-        for (std::size_t k = 0; k < count; ++k) {
-            if (k > 0) buffer_.push_back('\t');
-            appendCell(buffer_, cells[k]);
-        }
+    buffer_.resize(at);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k > 0) buffer_.push_back('\t');
+        appendCell(buffer_, cells[k]);
     }
     buffer_ += "\r\n";
+    lineDone();
+}
+
+void TextSink::joinedLine(std::string_view joined) {
+    // No cell holds a TAB or a line break: the text only needs encoding.
+    base::appendUtf8AsCp1252(joined, buffer_);
+    buffer_ += "\r\n";
+    lineDone();
+}
+
+void TextSink::endLine(std::size_t end) {
+    buffer_[end] = '\r';
+    buffer_[end + 1] = '\n';
+    buffer_.resize(end + 2);
     lineDone();
 }
 

@@ -110,14 +110,21 @@ public:
     std::string take() { return std::move(buffer_); }
 
     // Appends the cells joined by TAB and a CR LF, each cell as appendCell writes it, then lineDone().
-    // A line is copied in one piece and encoded in one pass unless a cell holds a TAB or a line break.
+    // Each cell is encoded in one pass straight into the buffer unless a cell holds a TAB or a line
+    // break.
     void line(const std::string_view* cells, std::size_t count);
+    // Appends a line of cells joined by TAB where no cell holds a TAB or a line break (a CellRow, whose
+    // cells never do, or a table row as read from its file), encoded, with a CR LF: what line() writes
+    // for the same cells.
+    void joinedLine(std::string_view joined);
 
 private:
+    // Ends the line whose encoded text ends at `end` of the buffer (with room for the CR LF after it).
+    void endLine(std::size_t end);
+
     static constexpr std::size_t kChunk = std::size_t{1} << 20;
     SafeFileWriter* writer_;
     std::string buffer_;
-    std::string scratch_; // a line waiting to be encoded
 };
 
 // appendCellContent with leading and trailing blanks removed and "-" for a cell that is then empty.

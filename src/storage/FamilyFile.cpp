@@ -17,6 +17,39 @@ namespace ponderix::storage {
 
 namespace {
 
+// Index of the first TAB in text[from, size), size when there is none. Cells are short, so this is
+// searched eight bytes at a time inline rather than with a library call per cell.
+std::size_t nextTab(std::string_view text, std::size_t from) {
+    const char* const d = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n - i >= 8; i += 8)
+            if (const std::uint64_t tab = base::bytesEqual(base::loadWord(d + i), '\t'))
+                return i + static_cast<std::size_t>(std::countr_zero(tab)) / 8;
+    }
+    for (; i < n; ++i)
+        if (d[i] == '\t') return i;
+    return n;
+}
+
+// Start of cell k in TAB-joined text (the text holds more than k cells).
+std::size_t cellStart(std::string_view text, std::size_t k) {
+    std::size_t at = 0;
+    for (; k > 0 && at <= text.size(); --k)
+        at = nextTab(text, at) + 1;
+    return std::min(at, text.size());
+}
+
+// End of the cell that starts at `start`: its TAB or the end of the text.
+std::size_t cellEnd(std::string_view text, std::size_t start) {
+    return nextTab(text, start);
+}
+
+} // namespace
+
+namespace {
+
 constexpr std::size_t kMaxCells = kMaxSeparatorsPerLine + 1;
 
 // Lenient reading of a flag or mass cell, with the common spellings decided without parsing.
@@ -102,11 +135,11 @@ private:
             target.clear();
     }
 
-    // The last line split, as UTF-8: the line itself when it is ASCII, else decoded into scratch_.
-    std::string_view decodedLine() {
-        if (lines_.lastLineAscii()) return lastLine_;
-        assignDecoded(scratch_, lastLine_, false);
-        return scratch_;
+    // The first `present` cells of the line split last, as they stand in it (Windows-1252).
+    std::string_view rawCells(std::size_t present) const {
+        if (present == 0) return {};
+        const std::string_view last = cells_[present - 1];
+        return lastLine_.substr(0, static_cast<std::size_t>(last.data() + last.size() - lastLine_.data()));
     }
 
     std::optional<DataSetReadError> wholeLine(std::string& target) {
@@ -152,11 +185,13 @@ private:
         for (std::size_t i = 0; i < combinations; ++i) {
             std::size_t present = 0;
             if (auto e = nextCells(Combination::kFieldCount, present)) return e;
-            const std::string_view text = decodedLine();
+            const std::string_view raw = rawCells(present);
+            const bool ascii = lines_.lastLineAscii();
             if (i < family.combinations.size())
-                family.combinations[i].assignJoined(text); // keeps the storage of an earlier read
+                family.combinations[i].assignFileCells(raw, ascii,
+                                                       present); // keeps an earlier read's storage
             else
-                family.combinations.push_back(Combination::joinedFrom(text));
+                family.combinations.push_back(Combination::fromFileCells(raw, ascii, present));
             normaliseOptimisationFlag(family.combinations[i], present);
         }
         family.combinations.resize(combinations);
@@ -176,7 +211,7 @@ private:
         for (std::size_t s = 0; s < static_cast<std::size_t>(sizes); ++s) {
             std::size_t present = 0;
             if (auto e = nextCells(k, present)) return e;
-            slot(family.sizes, s).assignJoined(decodedLine(), k);
+            slot(family.sizes, s).assignFileCells(rawCells(present), lines_.lastLineAscii(), present, k);
         }
         family.sizes.resize(static_cast<std::size_t>(sizes));
         return std::nullopt;
@@ -210,7 +245,6 @@ private:
     base::Asker& asker_;
     std::array<std::string_view, kMaxCells> cells_{};
     std::string_view lastLine_; // the line nextCells split last
-    std::string scratch_;       // a non-ASCII line decoded
     std::size_t complete_ = 0;
     bool failed_ = false;
 };
@@ -254,8 +288,25 @@ std::string_view combinationCellOut(int category, std::string_view cell, int fie
 }
 
 void appendCombination(TextSink& sink, int category, const Combination& combination) {
+    // The cells the writer may normalise are looked at first; a combination they leave as it is (the
+    // common case) is written from its joined text in one piece.
+    const std::string_view joined = combination.joined();
+    const int lastChecked =
+        category == base::kStandardProfiles ? Combination::kPcoAktiv : Combination::kBasicpriceunitNr;
+    bool changed = false;
+    std::size_t start = 0;
+    for (int field = 0; field <= lastChecked && !changed; ++field) {
+        const std::size_t end = nextTab(joined, start);
+        const std::string_view cell = joined.substr(start, end - start);
+        changed = combinationCellOut(category, cell, field) != cell;
+        start = end + 1;
+    }
+    if (!changed) {
+        sink.joinedLine(joined);
+        return;
+    }
     std::array<std::string_view, Combination::kFieldCount> cells;
-    splitLineCells(combination.joined(), cells.data(), cells.size()); // always 19 cells
+    splitLineCells(joined, cells.data(), cells.size()); // always 19 cells
     for (std::size_t k = 0; k < cells.size(); ++k)
         cells[k] = combinationCellOut(category, cells[k], static_cast<int>(k));
     sink.line(cells.data(), cells.size());
@@ -314,6 +365,10 @@ void produceFamilies(TextSink& sink, int category, const std::vector<FamilyRecor
             geo += "\r\n";
         }
         for (const SizeRow& size : family.sizes) {
+            if (size.size() == k && k > 0) {
+                sink.joinedLine(size.joined());
+                continue;
+            }
             // k cells whatever the row holds: the missing ones empty, the ones beyond left out.
             std::array<std::string_view, kMaxInfoColumns> cells{};
             if (!size.empty()) splitLineCells(size.joined(), cells.data(), std::min(k, size.size()));
@@ -376,39 +431,6 @@ bool readPictures(LineReader& lines, std::vector<FamilyRecord>& families, base::
         }
     }
     return true;
-}
-
-} // namespace
-
-namespace {
-
-// Index of the first TAB in text[from, size), size when there is none. Cells are short, so this is
-// searched eight bytes at a time inline rather than with a library call per cell.
-std::size_t nextTab(std::string_view text, std::size_t from) {
-    const char* const d = text.data();
-    const std::size_t n = text.size();
-    std::size_t i = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; n - i >= 8; i += 8)
-            if (const std::uint64_t tab = base::bytesEqual(base::loadWord(d + i), '\t'))
-                return i + static_cast<std::size_t>(std::countr_zero(tab)) / 8;
-    }
-    for (; i < n; ++i)
-        if (d[i] == '\t') return i;
-    return n;
-}
-
-// Start of cell k in TAB-joined text (the text holds more than k cells).
-std::size_t cellStart(std::string_view text, std::size_t k) {
-    std::size_t at = 0;
-    for (; k > 0 && at <= text.size(); --k)
-        at = nextTab(text, at) + 1;
-    return std::min(at, text.size());
-}
-
-// End of the cell that starts at `start`: its TAB or the end of the text.
-std::size_t cellEnd(std::string_view text, std::size_t start) {
-    return nextTab(text, start);
 }
 
 } // namespace
@@ -495,6 +517,16 @@ void CellRow::assignJoined(std::string_view joined, std::size_t count) {
     text_.append(count - 1 - tabs, '\t'); // the missing cells, empty
 }
 
+void CellRow::assignFileCells(std::string_view raw, bool rawIsAscii, std::size_t present, std::size_t count) {
+    count_ = count;
+    if (count == 0) {
+        text_.clear();
+        return;
+    }
+    assignDecoded(text_, raw, rawIsAscii);
+    text_.append(count - std::min(std::max<std::size_t>(present, 1), count), '\t');
+}
+
 std::string_view CellRow::const_iterator::operator*() const {
     return text_.substr(offset_, cellEnd(text_, offset_) - offset_);
 }
@@ -522,6 +554,11 @@ void SizeRow::resize(std::size_t count) {
 
 void SizeRow::assignJoined(std::string_view joined, std::size_t count) {
     cells_.assignJoined(joined, count);
+    readNumbers();
+}
+
+void SizeRow::assignFileCells(std::string_view raw, bool rawIsAscii, std::size_t present, std::size_t count) {
+    cells_.assignFileCells(raw, rawIsAscii, present, count);
     readNumbers();
 }
 

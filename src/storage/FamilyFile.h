@@ -75,6 +75,10 @@ public:
     // Replaces the row by `count` cells taken from TAB-joined text (UTF-8): cells beyond `count` are
     // dropped, missing ones are empty.
     void assignJoined(std::string_view joined, std::size_t count);
+    // Replaces the row by `count` cells read from a file: `raw` is the line's Windows-1252 text of its
+    // first `present` cells (1 ≤ present ≤ count) as they stand in the line, joined by TAB and without a
+    // line end; the cells after them are empty. `rawIsAscii` tells that no byte needs decoding.
+    void assignFileCells(std::string_view raw, bool rawIsAscii, std::size_t present, std::size_t count);
     // The cells joined by TAB.
     std::string_view joined() const { return text_; }
 
@@ -134,10 +138,12 @@ public:
     // The numbers of all cells, one per cell.
     const std::vector<double>& numbers() const { return numbers_; }
 
-    // As CellRow's: set, resize and assignJoined change the cells and their numbers together.
+    // As CellRow's: set, resize, assignJoined and assignFileCells change the cells and their numbers
+    // together.
     void set(std::size_t k, std::string_view text);
     void resize(std::size_t count);
     void assignJoined(std::string_view joined, std::size_t count);
+    void assignFileCells(std::string_view raw, bool rawIsAscii, std::size_t present, std::size_t count);
     std::string_view joined() const { return cells_.joined(); }
     const CellRow& cells() const { return cells_; }
 
@@ -194,6 +200,16 @@ public:
     static Combination joinedFrom(std::string_view joined) {
         Combination combination(Unfilled{});
         combination.assignJoined(joined);
+        return combination;
+    }
+    // Replaces all fields by the first `present` cells of a file's line, as CellRow::assignFileCells does
+    // with 19 cells.
+    void assignFileCells(std::string_view raw, bool rawIsAscii, std::size_t present) {
+        fields_.assignFileCells(raw, rawIsAscii, present, kFieldCount);
+    }
+    static Combination fromFileCells(std::string_view raw, bool rawIsAscii, std::size_t present) {
+        Combination combination(Unfilled{});
+        combination.assignFileCells(raw, rawIsAscii, present);
         return combination;
     }
     // The 19 fields joined by TAB.

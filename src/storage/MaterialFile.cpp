@@ -34,8 +34,10 @@ struct MaterialsRead {
 };
 
 // Every non-empty line is a material. Lines beyond the capacity are still checked and counted.
-MaterialsRead readMaterials(LineReader& reader) {
+MaterialsRead readMaterials(LineReader& reader, std::size_t bytes) {
     MaterialsRead read;
+    // Room for the materials at once: a material's line is rarely shorter than 32 bytes.
+    read.materials.reserve(std::min(bytes / 32 + 1, static_cast<std::size_t>(kMaxMaterials)));
     std::string_view line;
     std::array<std::string_view, MaterialRecord::kFieldCount> cells;
     while (reader.next(line)) {
@@ -70,14 +72,14 @@ bool takeMaterials(MaterialsRead read, std::vector<MaterialRecord>& table, base:
 }
 
 void produceMaterials(TextSink& sink, const std::vector<MaterialRecord>& table) {
+    std::array<std::string_view, MaterialRecord::kFieldCount> cells;
     for (const MaterialRecord& material : table) {
-        std::string& out = sink.buffer();
+        // Every cell without its leading and trailing blanks, "-" for one that is then empty.
         for (int k = 0; k < MaterialRecord::kFieldCount; ++k) {
-            if (k > 0) out.push_back('\t');
-            appendTrimmedCell(out, material[k]);
+            const std::string_view trimmed = trimBlanks(material[k]);
+            cells[static_cast<std::size_t>(k)] = trimmed.empty() ? std::string_view("-") : trimmed;
         }
-        out += "\r\n";
-        sink.lineDone();
+        sink.line(cells.data(), cells.size());
     }
 }
 
@@ -90,8 +92,11 @@ bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRe
         reportMissingMaterialTable(asker);
         return false;
     }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
     LineReader reader(in);
-    MaterialsRead read = readMaterials(reader);
+    MaterialsRead read =
+        readMaterials(reader, ec ? 0 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, 1u << 30)));
     if (reader.failed()) {
         // A file that breaks off while being read is not taken half.
         reportMissingMaterialTable(asker);
@@ -103,7 +108,7 @@ bool readMaterialTable(const std::filesystem::path& path, std::vector<MaterialRe
 
 bool parseMaterialTable(std::string_view bytes, std::vector<MaterialRecord>& table, base::Asker& asker) {
     LineReader reader(bytes);
-    return takeMaterials(readMaterials(reader), table, asker);
+    return takeMaterials(readMaterials(reader, bytes.size()), table, asker);
 }
 
 bool writeMaterialTable(const std::filesystem::path& path, const std::vector<MaterialRecord>& table,

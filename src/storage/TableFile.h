@@ -10,6 +10,8 @@
 // module supplies it as a TablePreamble. Without a preamble a ".trz" file is read as a plain table.
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,10 @@ public:
     int cellCount(int row) const;
     // Copies of all cells of a row (empty for a row that does not exist).
     std::vector<std::string> rowCells(int row) const;
+    // Cells 0..count-1 of a row as one text joined by TAB, when they lie so in the buffer (a row read
+    // from a TAB-separated file and not changed since: no cell then holds a TAB or a line break); empty
+    // otherwise.
+    std::string_view joinedCells(int row, int count) const;
 
     void clear();
 
@@ -72,6 +78,7 @@ private:
     struct RowRef {
         std::size_t first = 0; // index of the row's first cell in cells_
         std::size_t count = 0;
+        bool joined = false; // read from a file and not changed since: its cells lie in text_ as in the line
     };
     RowRef& ensureRow(int row);
 
@@ -84,6 +91,9 @@ private:
 class TablePreamble {
 public:
     virtual ~TablePreamble() = default;
+    // The most lines the preamble takes; read() is given that many lines (fewer when the file has fewer)
+    // and the one after them.
+    virtual std::size_t lineCount() const = 0;
     // Takes the preamble's lines from `lines` (decoded text, line ends removed); `next` is the index of
     // the first line not yet consumed and must be advanced past the preamble. Returns false after having
     // told the user through `asker` why the file is refused.
@@ -99,6 +109,15 @@ public:
 bool ReadTableFile(const std::filesystem::path& path, char separator, TableFile& table, base::Asker& asker,
                    TablePreamble* preamble = nullptr);
 
+// The same rules for readers that take the rows as they come instead of keeping a TableFile: `row` is
+// called for rows 1, 2, … in order with the row's cells (UTF-8, valid during the call). False as
+// ReadTableFile; the rows handed over before the file was refused are then to be dropped.
+using TableRowSink = std::function<void(int row, const std::string_view* cells, std::size_t count)>;
+bool ReadTableRows(const std::filesystem::path& path, char separator, base::Asker& asker,
+                   TablePreamble* preamble, const TableRowSink& row);
+bool ParseTableRows(std::string_view bytes, const std::filesystem::path& path, char separator,
+                    base::Asker& asker, TablePreamble* preamble, const TableRowSink& row);
+
 // Writes rows 1..rowCount with cells 0..columnCount-1 each, replacing the file safely. Returns false when
 // the file could not be written (the old file is then unchanged); `error` receives the reason.
 bool WriteTableFile(const std::filesystem::path& path, const TableFile& table, int rowCount, int columnCount,
@@ -107,8 +126,10 @@ bool WriteTableFile(const std::filesystem::path& path, const TableFile& table, i
 // Splits one line into cells at every separator (a line without one is one cell).
 std::vector<std::string_view> splitCells(std::string_view line, char separator);
 
-// Splits a decoded text into lines at CR LF, lone CR and lone LF. Empty lines are kept.
-std::vector<std::string_view> splitLines(std::string_view text);
+// Splits a decoded text into lines at CR LF, lone CR and lone LF. Empty lines are kept. With `maxLines`,
+// only the first so many lines are split off.
+std::vector<std::string_view> splitLines(std::string_view text,
+                                         std::size_t maxLines = std::numeric_limits<std::size_t>::max());
 
 // True when the file name ends in the parts-list extension "trz" (exactly these lower-case letters).
 bool isPartsListPath(const std::filesystem::path& path);

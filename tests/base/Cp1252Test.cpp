@@ -34,15 +34,3 @@ TEST(Cp1252, UnrepresentableAndMalformedTextBecomesQuestionMarks) {
     EXPECT_EQ(base::utf8ToCp1252("\xC0\xAF\t\xFF\r\n"), "?\t?\r\n"); // overlong and invalid bytes
     EXPECT_EQ(base::utf8ToCp1252("\xED\xA0\x80"), "?");              // surrogate
 }
-
-TEST(Cp1252, InPlaceDecodingMatchesCopyingDecoding) {
-    std::string all;
-    for (int b = 0; b < 256; ++b)
-        all.push_back(static_cast<char>(b));
-    for (const std::string& bytes : {all, std::string("plain ascii only"), std::string("\xE4"), std::string(),
-                                     std::string("Tr\xE4ger \xD7 2\t\x80\r\n")}) {
-        std::string text = bytes;
-        ponderix::base::cp1252ToUtf8InPlace(text);
-        EXPECT_EQ(text, base::cp1252ToUtf8(bytes));
-    }
-}

@@ -130,6 +130,10 @@ TEST(TextSink, LinesAreJoinedEncodedAndKeptToOneLine) {
         sink.line(c.cells.data(), c.cells.size());
         EXPECT_EQ(sink.take(), "before\r\n" + c.expected);
     }
+    // A row whose cells hold no TAB and no line break, written from its joined text.
+    storage::TextSink sink(nullptr);
+    sink.joinedLine("HEA 100 × 96\tStahlhandel Müller\t\tMaß");
+    EXPECT_EQ(sink.take(), "HEA 100 \xD7 96\tStahlhandel M\xFCller\t\tMa\xDF\r\n");
 }
 
 TEST(AppendCell, EncodesExactlyLikeTheCodecEvenMalformedText) {
@@ -158,6 +162,8 @@ TEST(AppendCell, EncodesExactlyLikeTheCodecEvenMalformedText) {
         storage::TextSink sink(nullptr);
         const std::string_view cells[] = {text, "plain"};
         sink.line(cells, 2);
+        EXPECT_EQ(sink.take(), codec + "\tplain\r\n") << text;
+        sink.joinedLine(text + "\tplain");
         EXPECT_EQ(sink.take(), codec + "\tplain\r\n") << text;
     }
 }

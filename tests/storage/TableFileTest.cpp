@@ -1,10 +1,15 @@
 #include "storage/TableFile.h"
 
+#include "base/Cp1252.h"
+#include "base/NumberText.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
 
 using namespace ponderix;
 using storage::ReadTableFile;
@@ -96,6 +101,75 @@ TEST(ReadTableFile, NinetyNineSeparatorsAreTheLimit) {
     EXPECT_EQ(table.cellCount(1), 100);
 }
 
+// What a numbered table holds, computed line by line with the plain splitters: the cells of each row,
+// or the message (and code) that refuses the file.
+struct ExpectedTable {
+    std::vector<std::vector<std::string>> rows;
+    int message = 0;
+    std::string code;
+};
+
+ExpectedTable expectedTable(std::string_view bytes) {
+    ExpectedTable expected;
+    const std::string text = base::cp1252ToUtf8(bytes);
+    for (const std::string_view line : storage::splitLines(text)) {
+        if (line.empty()) continue;
+        const std::vector<std::string_view> cells = storage::splitCells(line, '\t');
+        if (cells.size() > 100 || cells.size() == 1) {
+            expected.message = 128;
+            expected.code = cells.size() > 100 ? "1" : "2";
+            return expected;
+        }
+        if (base::readNumber(cells[0]) != static_cast<double>(expected.rows.size() + 1)) {
+            expected.message = 129;
+            return expected;
+        }
+        expected.rows.emplace_back(cells.begin(), cells.end());
+    }
+    return expected;
+}
+
+TEST(ReadTableFile, AgreesWithALineByLineSplitOnRandomTables) {
+    // Rows with every kind of line end, empty lines and cells, letters that decode to two bytes, now and
+    // then a wrong or oddly written row number, a line without a TAB or with more than 99: the reader,
+    // which scans eight bytes at a time, must find the same rows, cells and messages.
+    std::mt19937 random(7);
+    const char* const ends[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\r"};
+    const char* const pieces[] = {"", "a", "Tr\xE4ger", "12.5", " ", "\xD7\xB5", "abcdefghij", "-"};
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        const int rows = static_cast<int>(random() % 12);
+        for (int r = 1; r <= rows; ++r) {
+            const unsigned odd = random() % 60;
+            bytes += odd == 0   ? std::to_string(r + 1)
+                     : odd == 1 ? std::to_string(r) + ".0"
+                                : std::to_string(r);
+            const int separators = odd == 2 ? 0 : odd == 3 ? 100 : 1 + static_cast<int>(random() % 12);
+            for (int c = 0; c < separators; ++c)
+                bytes.append("\t").append(pieces[random() % std::size(pieces)]);
+            if (r < rows || random() % 2) bytes += ends[random() % std::size(ends)];
+        }
+        const ExpectedTable expected = expectedTable(bytes);
+        ScriptedAsker asker;
+        TableFile table;
+        const bool read = storage::ParseTableBytes(bytes, "t.rdb", '\t', table, asker);
+        ASSERT_EQ(read, expected.message == 0) << round;
+        if (!read) {
+            ASSERT_EQ(asker.numbers(), std::vector<int>{expected.message}) << round;
+            if (expected.message == 128) {
+                EXPECT_EQ(asker.messages()[0].arguments().back(), expected.code);
+            }
+            continue;
+        }
+        ++accepted;
+        ASSERT_EQ(table.rowCount(), static_cast<int>(expected.rows.size())) << round;
+        for (int r = 1; r <= table.rowCount(); ++r)
+            ASSERT_EQ(table.rowCells(r), expected.rows[static_cast<std::size_t>(r - 1)]) << round;
+    }
+    EXPECT_GT(accepted, 1000); // most tables are well formed
+}
+
 TEST(ReadTableFile, EmptyFileHasNoRows) {
     TempDir dir;
     ScriptedAsker asker;
@@ -139,6 +213,26 @@ TEST(WriteTableFile, WritesRowsThatReadBackUnchanged) {
     // write -> read -> write gives the same bytes
     ASSERT_TRUE(WriteTableFile(dir / "w2.rdb", again, 3, 4));
     EXPECT_EQ(TempDir::read(dir / "w2.rdb"), TempDir::read(path));
+}
+
+TEST(WriteTableFile, RowsChangedOrReadWithAnotherSeparatorAreWrittenCellByCell) {
+    // Unchanged rows of a TAB-separated file are written from their text in one piece; a changed row and
+    // every row of a file read with another separator, whose cells may hold TABs, go cell by cell.
+    TempDir dir;
+    ScriptedAsker asker;
+    TableFile table;
+    ASSERT_TRUE(
+        ReadTableFile(dir.write("t.rdb", "1\ta\tMa\xDF\r\n2\tb\tc\r\n3\td\te\r\n"), '\t', table, asker));
+    table.setCell(2, 2, "neu\tzwei");
+    table.setCell(3, 3, "vier");
+    ASSERT_TRUE(WriteTableFile(dir / "w.rdb", table, 3, 3));
+    EXPECT_EQ(TempDir::read(dir / "w.rdb"), "1\ta\tMa\xDF\r\n2\tb\tneu zwei\r\n3\td\te\r\n");
+
+    TableFile semicolons;
+    ASSERT_TRUE(ReadTableFile(dir.write("s.rdb", "1;a\tb;c\r\n2;d;e\r\n"), ';', semicolons, asker));
+    ASSERT_TRUE(WriteTableFile(dir / "s2.rdb", semicolons, 2, 3));
+    EXPECT_EQ(TempDir::read(dir / "s2.rdb"), "1\ta b\tc\r\n2\td\te\r\n");
+    EXPECT_TRUE(asker.messages().empty());
 }
 
 TEST(WriteTableFile, CellsCannotBreakTheLineStructure) {

@@ -84,6 +84,7 @@ void CalcPanel::resetCatalogue() {
 }
 
 void CalcPanel::rebuildFamilyButtons() {
+    d_->icons.clear(); // a family's picture may have been stored anew under its old name
     d_->view.rebuildFamilyButtons(d_->typed());
     d_->apply();
     d_->fixSize();
@@ -329,6 +330,7 @@ void CalcPanel::Impl::applyTypeButtons(const app::CalcViewState& s) {
         if (selected >= 0 && selected < static_cast<int>(typeButtons[c].size()))
             typeButtons[c][static_cast<std::size_t>(selected)]->setChecked(true);
     }
+    loadTypeButtonPictures(s.category);
 }
 
 void CalcPanel::Impl::applyEntries(const app::CalcViewState& s) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 class QButtonGroup;
@@ -128,8 +129,9 @@ struct CalcPanel::Impl {
     QList<QFrame*> inputAreas; // panels drawn in the colour scheme's input colour
 
     // ---- copying ----
-    bool applying = false;      // the state is being copied: the widgets' change signals are not events
-    app::CalcViewState applied; // what the widgets show, to touch only what changed
+    bool applying = false; // the state is being copied: the widgets' change signals are not events
+    mutable std::map<std::filesystem::path, QIcon> icons; // read by icon()
+    app::CalcViewState applied;                           // what the widgets show, to touch only what changed
     bool appliedOnce = false;
     QString sizeSearch;            // the letters typed into the size drop-down so far
     QElapsedTimer sizeSearchTyped; // since the last of them: a pause starts a new search
@@ -150,6 +152,8 @@ struct CalcPanel::Impl {
     EntryBox* unitSelector(const QString& name, units::UnitSelector selector);
     void buildTypeButtons(int category, const std::vector<app::TypeButtonView>& views);
     void styleTypeButton(QToolButton* button, const app::TypeButtonView& view);
+    // Gives the buttons of a category the pictures styleTypeButton left for later.
+    void loadTypeButtonPictures(int category);
     void setTabOrder();
     void applyTexts();
     void applyColours();
@@ -158,6 +162,7 @@ struct CalcPanel::Impl {
     double em() const;
     QString text(app::TextTable table, int index) const;
     std::filesystem::path gfx() const;
+    // The picture of a file, read once: every further use shares it, with the sizes drawn so far.
     QIcon icon(const std::filesystem::path& file) const;
 
     // ---- events and copying (CalcPanel.cpp) ----

@@ -80,8 +80,21 @@ std::filesystem::path CalcPanel::Impl::gfx() const {
 }
 
 QIcon CalcPanel::Impl::icon(const std::filesystem::path& file) const {
-    return QIcon(QString::fromStdString(file.string()));
+    const auto known = icons.find(file);
+    if (known != icons.end()) return known->second;
+    return icons.emplace(file, QIcon(QString::fromStdString(file.string()))).first->second;
 }
+
+namespace {
+
+// A picture that shows nothing, standing in for one that is read later.
+QIcon blankPicture() {
+    QPixmap blank(1, 1);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+} // namespace
 
 QFrame* CalcPanel::Impl::inputArea(const QString& objectName) {
     auto* area = new QFrame(q);
@@ -256,7 +269,16 @@ void CalcPanel::Impl::styleTypeButton(QToolButton* button, const app::TypeButton
     const int size = static_cast<int>(std::lround(e * 2.2));
     button->setText(QString::fromStdString(view.text));
     button->setToolTip(QString::fromStdString(view.toolTip));
-    button->setIcon(view.icon.empty() ? QIcon() : icon(view.icon));
+    // Reading a picture file is most of what a button costs, and the panels hold some 250 of them: a
+    // picture is read when its category is shown. Until then the button holds a blank picture, so that
+    // it takes the same room.
+    const QString file = QString::fromStdString(view.icon.string());
+    const QVariant shown = button->property("pictureFile");
+    if (!shown.isValid() || shown.toString() != file) {
+        button->setProperty("pictureFile", file);
+        button->setProperty("pictureLoaded", false);
+        button->setIcon(file.isEmpty() ? QIcon() : blankPicture());
+    }
     button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (view.icon.empty()) {
         // a family named by its text
@@ -277,6 +299,15 @@ void CalcPanel::Impl::styleTypeButton(QToolButton* button, const app::TypeButton
         button->setFixedSize(size, size);
     }
     button->setVisible(view.visible);
+}
+
+void CalcPanel::Impl::loadTypeButtonPictures(int category) {
+    for (QToolButton* button : typeButtons[static_cast<std::size_t>(category)]) {
+        if (button->property("pictureLoaded").toBool()) continue;
+        const QString file = button->property("pictureFile").toString();
+        if (!file.isEmpty()) button->setIcon(icon(file.toStdString()));
+        button->setProperty("pictureLoaded", true);
+    }
 }
 
 QWidget* CalcPanel::Impl::buildDrawingColumn() {

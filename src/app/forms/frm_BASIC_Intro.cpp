@@ -87,11 +87,12 @@ frm_BASIC_Intro::frm_BASIC_Intro(app::IntroView& view, QWidget* parent)
     picture_->setGeometry(rect());
     if (picture.valid()) {
         const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-        picture_->setPixmap(QPixmap::fromImage(picture.render(size, ratio)));
+        const QImage shown = picture.render(size, ratio);
+        picture_->setPixmap(QPixmap::fromImage(shown));
         // The shape: the pixels of the top-left pixel's colour are cut out (a bitmap made from the image
         // mask of the matching pixels has those clear), from a rendering at the window's own size so that
-        // it matches the window pixel for pixel.
-        const QImage shape = picture.render(size, 1.0);
+        // it matches the window pixel for pixel (the shown one, unless the screen has more device pixels).
+        const QImage shape = ratio == 1.0 ? shown : picture.render(size, 1.0);
         setMask(QBitmap::fromImage(shape.createMaskFromColor(shape.pixel(0, 0), Qt::MaskInColor)));
     }
 

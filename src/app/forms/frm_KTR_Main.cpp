@@ -51,6 +51,8 @@
 #include <QWindow>
 #include <QtGlobal>
 
+#include <map>
+
 namespace ponderix::forms {
 
 namespace {
@@ -275,15 +277,20 @@ void frm_KTR_Main::buildMenus() {
 
 void frm_KTR_Main::buildToolBars() {
     const auto iconFolder = ws_.folders.programFolder / "gfx" / "icons";
+    std::map<std::string, QIcon> icons; // the two bars share most pictures: each is read once
     auto build = [&](widgets::KeyedToolBar* bar, const std::vector<const char*>& items) {
         for (const char* key : items) {
             if (!key) {
                 bar->addSeparatorItem();
                 continue;
             }
-            const auto icon =
-                QIcon(QString::fromStdString((iconFolder / (std::string(key) + ".svg")).string()));
-            bar->addButton(key, icon);
+            auto icon = icons.find(key);
+            if (icon == icons.end())
+                icon = icons
+                           .emplace(key, QIcon(QString::fromStdString(
+                                             (iconFolder / (std::string(key) + ".svg")).string())))
+                           .first;
+            bar->addButton(key, icon->second);
         }
         connect(bar, &widgets::KeyedToolBar::command, this, &frm_KTR_Main::command);
         addToolBar(Qt::TopToolBarArea, bar);
