@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ponderix;
 
 namespace {
@@ -95,6 +97,23 @@ TEST(Workspace, SecondStartDoesNotImportAgainAndKeepsTheSettings) {
     EXPECT_EQ(second.calc.decimals, 5);
     EXPECT_FALSE(std::filesystem::exists(data / "material.rdb"));
     EXPECT_EQ(secondAsker.numbers(), std::vector<int>{119});
+}
+
+TEST(Workspace, TheStartCountStopsAtItsLargestValue) {
+    test::TempDir home;
+    const auto platform = platformIn(home);
+    test::ScriptedAsker asker;
+    {
+        app::Workspace first(platform, kInstalled);
+        startUp(first, asker);
+        first.settings.runs = std::numeric_limits<int>::max();
+        ASSERT_TRUE(first.writeSettings());
+    }
+    app::Workspace again(platform, kInstalled);
+    startUp(again, asker);
+    EXPECT_EQ(again.settings.runs, std::numeric_limits<int>::max());
+    EXPECT_FALSE(again.isFirstStart());
+    EXPECT_FALSE(again.welcomeDue());
 }
 
 TEST(Workspace, AMissingLanguageFallsBackToAnInstalledOneForThisRunOnly) {
