@@ -7,19 +7,16 @@
 //
 // A list comes from another workstation or an older program version, so every field may hold anything.
 #include "FuzzSupport.h"
+#include "StartedProgram.h"
 #include "app/CalcView.h"
 #include "app/PartsListPrint.h"
 #include "app/PartsListSession.h"
 #include "app/PartsListView.h"
 #include "app/ProgramVersion.h"
-#include "app/Workspace.h"
-#include "base/Platform.h"
-#include "support/ScriptedAsker.h"
 #include "support/ScriptedListWindows.h"
 #include "support/ShownFieldTexts.h"
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 namespace {
@@ -30,47 +27,12 @@ using namespace ponderix;
 // reach every kind of body.
 constexpr int kEntriesLoaded = 8;
 
-// The program with its data started once; what loading entries changes is put back before each input, so
-// that an input does the same whatever ran before it.
-struct Program {
-    base::FixedPlatform platform;
-    test::ScriptedAsker asker;
-    std::unique_ptr<app::Workspace> ws;
-    engine::CalcState calc;
-    units::UnitSelection selection;
-    materials::FavouriteMaterials favourites;
-    app::Settings settings;
-
-    Program() {
-        platform.appData = fuzz::scratch().path() / "appdata";
-        platform.documents = fuzz::scratch().path() / "documents";
-        ws = std::make_unique<app::Workspace>(platform, fuzz::installedData());
-        if (ws->start(asker) != app::StartOutcome::Ready) std::abort();
-        calc = ws->calc;
-        selection = ws->selection;
-        favourites = ws->favourites;
-        settings = ws->settings;
-    }
-    void reset() {
-        ws->calc = calc;
-        ws->selection = selection;
-        ws->favourites = favourites;
-        ws->settings = settings;
-        asker.clearMessages();
-    }
-};
-
-Program& program() {
-    static Program started;
-    return started;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Program& p = program();
+    fuzz::StartedProgram& p = fuzz::startedProgram();
     p.reset();
-    app::Workspace& ws = *p.ws;
+    app::Workspace& ws = p.ws();
     const std::string path = fuzz::scratch().write("list.trz", {reinterpret_cast<const char*>(data), size});
 
     test::ScriptedListWindows windows;
