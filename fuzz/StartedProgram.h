@@ -1,8 +1,9 @@
 #pragma once
 // The program's core started once for the fuzz targets that follow a file into the windows: a Workspace
-// on a fresh user folder of the scratch folder with the repository's installation data (the first start
-// imports the default data into its data folder). `reset` puts back what the Workspace held after the
-// start, so that an input does the same whatever ran before it.
+// on a fresh user folder of the scratch folder with an installation (the repository's, unless a target
+// needs one whose files it may replace); the first start imports the default data into its data folder.
+// `reset` puts back what the Workspace held after the start, so that an input does the same whatever ran
+// before it.
 
 #include "FuzzSupport.h"
 #include "app/Workspace.h"
@@ -17,12 +18,12 @@ namespace ponderix::fuzz {
 
 class StartedProgram {
 public:
-    StartedProgram() {
+    explicit StartedProgram(const std::filesystem::path& programFolder = installedData()) {
         platform_.appData = scratch().path() / "appdata";
         platform_.documents = scratch().path() / "documents";
-        ws_ = std::make_unique<app::Workspace>(platform_, installedData());
+        ws_ = std::make_unique<app::Workspace>(platform_, programFolder);
         if (ws_->start(asker) != app::StartOutcome::Ready) std::abort();
-        started_ = std::make_unique<app::Workspace>(platform_, installedData());
+        started_ = std::make_unique<app::Workspace>(platform_, programFolder);
         copyState(*ws_, *started_);
     }
 
@@ -39,6 +40,9 @@ private:
     static void copyState(const app::Workspace& from, app::Workspace& to) {
         to.settings = from.settings;
         to.texts = from.texts;
+        to.trans = from.trans;
+        to.solid = from.solid;
+        to.extra = from.extra;
         to.units = from.units;
         to.selection = from.selection;
         to.materials = from.materials;
@@ -54,10 +58,27 @@ private:
     std::unique_ptr<app::Workspace> started_;
 };
 
-// The one started program of this process.
+// The one started program of this process, on the repository's installation.
 inline StartedProgram& startedProgram() {
     static StartedProgram program;
     return program;
+}
+
+// A copy of the repository's installation in the scratch folder whose language files a target may
+// replace: the language folders copied, everything else linked.
+inline std::filesystem::path copiedInstallation() {
+    namespace fs = std::filesystem;
+    const fs::path copy = scratch().path() / "program";
+    if (fs::exists(copy)) return copy;
+    fs::create_directories(copy);
+    for (const fs::directory_entry& entry : fs::directory_iterator(installedData())) {
+        const fs::path target = copy / entry.path().filename();
+        if (fs::exists(entry.path() / "ktr.txt"))
+            fs::copy(entry.path(), target, fs::copy_options::recursive);
+        else
+            fs::create_directory_symlink(entry.path(), target);
+    }
+    return copy;
 }
 
 } // namespace ponderix::fuzz
