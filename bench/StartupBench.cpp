@@ -2,6 +2,7 @@
 // the window and running its start-up order, offscreen. Reported in milliseconds per start.
 #include "app/forms/frm_KTR_Main.h"
 #include "base/Platform.h"
+#include "support/MainWindow.h"
 #include "support/ScriptedAsker.h"
 
 #include <QApplication>
@@ -20,12 +21,12 @@ void BM_StartUp(benchmark::State& state) {
     ponderix::test::ScriptedAsker asker;
     {
         // The first start imports the default data; it is not measured.
-        ponderix::forms::frm_KTR_Main first(platform, kProgramFolder, &asker);
+        ponderix::test::MainWindow first(platform, kProgramFolder, &asker);
         first.prepare({});
         first.close();
     }
     for (auto _ : state) {
-        ponderix::forms::frm_KTR_Main window(platform, kProgramFolder, &asker);
+        ponderix::test::MainWindow window(platform, kProgramFolder, &asker);
         if (!window.prepare({})) state.SkipWithError("start-up failed");
         window.show();
         QApplication::processEvents();

@@ -66,14 +66,19 @@ bool removeFile(const fs::path& file, std::string& error) {
 
 } // namespace
 
+fs::path hicolorIcon(const fs::path& dataHome, std::string_view size, std::string_view context,
+                     std::string_view fileName) {
+    return dataHome / "icons" / "hicolor" / size / context / fileName;
+}
+
 DesktopFiles desktopFiles(const DesktopEnvironment& environment) {
     DesktopFiles files;
     files.dataHome = xdgFolder(environment.xdgDataHome, environment.home, ".local/share");
     const fs::path configHome = xdgFolder(environment.xdgConfigHome, environment.home, ".config");
     if (!files.dataHome.empty()) {
         files.mimePackage = files.dataHome / "mime" / "packages" / "ponderix-trz.xml";
-        files.mimeIcon = files.dataHome / "icons" / "hicolor" / "scalable" / "mimetypes" /
-                         (std::string(kTrzMimeIcon) + ".svg");
+        files.mimeIcon =
+            hicolorIcon(files.dataHome, "scalable", "mimetypes", std::string(kTrzMimeIcon) + ".svg");
         files.desktopEntry = files.dataHome / "applications" / kDesktopFileName;
     }
     if (!configHome.empty()) files.mimeApps = configHome / "mimeapps.list";

@@ -8,6 +8,9 @@
 //
 // The window layer runs update-mime-database and update-desktop-database afterwards when they exist; the
 // desktop reads the files without them too, only later.
+//
+// A system installation puts the same files, with the same names, into the system's data folder (the
+// packaging tool writes them with these functions), so that a per-user registration only repeats it.
 
 #include <filesystem>
 #include <string>
@@ -18,6 +21,10 @@ namespace ponderix::app {
 inline constexpr std::string_view kTrzMimeType = "application/x-ponderix-trz";
 inline constexpr std::string_view kTrzMimeIcon = "application-x-ponderix-trz";
 inline constexpr std::string_view kDesktopFileName = "ponderix.desktop";
+inline constexpr std::string_view kTrzDescription = "Ponderix PartsList";
+// The program's icon in the icon theme of a system installation (a per-user registration names the
+// icon file of the installation tree instead, wherever that lies).
+inline constexpr std::string_view kAppIconName = "ponderix";
 
 // The environment values that decide the folders; empty when not set.
 struct DesktopEnvironment {
@@ -39,6 +46,11 @@ struct DesktopFiles {
     // Without a home (and without absolute XDG folders) there is nowhere to register.
     bool valid() const { return !dataHome.empty() && !mimeApps.empty(); }
 };
+
+// An icon of the hicolor theme below a data folder: <data>/icons/hicolor/<size>/<context>/<fileName>,
+// `size` "scalable" or "48x48" and so on, `context` "apps" or "mimetypes".
+std::filesystem::path hicolorIcon(const std::filesystem::path& dataHome, std::string_view size,
+                                  std::string_view context, std::string_view fileName);
 
 // The files for an environment. An XDG value that is not an absolute path is ignored, as the
 // freedesktop.org base directory rules say.

@@ -121,6 +121,8 @@ void MainView::refresh() {
     set("mnuSetLink", !linked, false, !linked);
     set("mnuSetDummi1", false, false, !linked);
     set("mnuHelpVCheck", true);
+    set("mnuHelpIntro", true);
+    set("mnuHelpInfo", true);
     for (std::size_t i = 0; i < state_.recentFiles.size(); ++i) {
         state_.recentFiles[i] = std::to_string(i + 1) + ": " + ws_.settings.recent[i];
         set("mnuFileRecent" + std::to_string(i + 1), session_ != nullptr);
@@ -150,6 +152,9 @@ void MainView::refresh() {
     const bool tableCategory = std::find(tables.begin(), tables.end(), ws_.calc.hauswahl) != tables.end();
     set("btnWizard", wizardAvailable_ && tableCategory && ws_.settings.mode_db == 0);
     set("mnuSetSet", settingsAvailable_);
+    set("mnuHelpContents", helpAvailable_);
+    set("btnHelp", helpAvailable_);
+    set("mnuHelpwww", homePageAvailable_);
     setPanel(state_.panel);
     for (const std::string& key : openDialogs_)
         state_.commands[key].checked = true;
@@ -181,6 +186,16 @@ void MainView::setWizardAvailable(bool available) {
 
 void MainView::setSettingsAvailable(bool available) {
     settingsAvailable_ = available;
+    refresh();
+}
+
+void MainView::setHelpAvailable(bool available) {
+    helpAvailable_ = available;
+    refresh();
+}
+
+void MainView::setHomePageAvailable(bool available) {
+    homePageAvailable_ = available;
     refresh();
 }
 
@@ -228,10 +243,18 @@ MainAction MainView::command(std::string_view key) {
         action = MainAction::OpenWizard;
     } else if (key == "mnuSetSet") {
         action = MainAction::OpenSettings;
+    } else if (key == "mnuHelpContents" || key == "btnHelp") {
+        action = MainAction::ShowHelp;
+    } else if (key == "mnuHelpwww") {
+        action = MainAction::OpenHomePage;
     } else if (key == "mnuHelpVCheck") {
         action = MainAction::CheckVersion;
     } else if (key == "mnuSetLink") {
         action = MainAction::RegisterFileType;
+    } else if (key == "mnuHelpIntro") {
+        action = MainAction::OpenIntro;
+    } else if (key == "mnuHelpInfo") {
+        action = MainAction::OpenInfo;
     } else if (key == "btnDecPlus" || key == "btnDecMinus") {
         const int d = ws_.calc.decimals + (key == "btnDecPlus" ? 1 : -1);
         if (d >= 0 && d <= 7) {
@@ -319,8 +342,7 @@ MainAction MainView::key(const WindowKey& pressed) {
     if (*key == kMenuBarCommand) return MainAction::OpenMenuBar;
     // Alt+Q always closes the window, whatever the state of the exit entry
     if (*key == "mnuFileExit") return MainAction::Close;
-    // the others run their menu entry, and only while it is enabled (help whenever the help document
-    // is there)
+    // the others run their menu entry, and only while it is enabled (help whenever it can be asked for)
     return command(*key);
 }
 

@@ -62,8 +62,12 @@ enum class MainAction {
     CopyList,          // the grid as shown goes to the clipboard
     PrintList,         // the print dialog, then the printout
     DeleteRows,        // the grid's selected rows are deleted (after the session's question)
+    ShowHelp,          // the help document opens in the desktop's PDF viewer
+    OpenHomePage,      // the home page opens in the desktop's browser
     CheckVersion,      // the version check runs, reporting every outcome
     RegisterFileType,  // the .trz file type is registered with the desktop
+    OpenIntro,         // the intro window shows (modal) until its countdown or a mouse press closes it
+    OpenInfo,          // the info window opens (modal)
 };
 
 // A key pressed in the main window, as far as its keys care: a letter or a function key, and the
@@ -106,6 +110,10 @@ public:
     void setWizardAvailable(bool available);
     // Whether the settings dialog exists to be opened.
     void setSettingsAvailable(bool available);
+    // Whether the help document can be asked for (F1, "btnHelp", "mnuHelpContents"), and whether a
+    // home page address is configured ("mnuHelpwww").
+    void setHelpAvailable(bool available);
+    void setHomePageAvailable(bool available);
 
 private:
     void setPanel(MainPanel panel);
@@ -118,6 +126,8 @@ private:
     std::set<std::string, std::less<>> openDialogs_; // the commands whose dialogs are open
     bool wizardAvailable_ = false;
     bool settingsAvailable_ = false;
+    bool helpAvailable_ = false;
+    bool homePageAvailable_ = false;
 };
 
 // A date and time written by a pattern: "dd" day, "MM" month, "yyyy" year, "hh" hours, "mm" minutes,

@@ -1,5 +1,6 @@
 #include "app/MaterialSelection.h"
 
+#include "app/Help.h"
 #include "app/Workspace.h"
 #include "base/Message.h"
 #include "base/NumberText.h"
@@ -87,8 +88,8 @@ int classView(const MaterialRecord& record) {
 
 MaterialSelection::MaterialSelection(Workspace& workspace) : ws_(workspace) {}
 
-void MaterialSelection::setHelpAvailable(bool available) {
-    helpAvailable_ = available;
+void MaterialSelection::setHelp(const Help* help) {
+    help_ = help;
     updateCommands();
 }
 
@@ -244,7 +245,7 @@ void MaterialSelection::updateCommands() {
     set(kCopy, writable && room && chosen);
     set(kEdit, writable && chosen);
     set(kDelete, writable && chosen);
-    set(kHelp, helpAvailable_);
+    set(kHelp, help_ != nullptr);
     for (int view = kViewAll; view <= kViewSearchResult; ++view) {
         const CommandView command{true, view == state_.view, true};
         commands[viewMenuKey(view)] = command;
@@ -322,7 +323,10 @@ SelectionAction MaterialSelection::command(std::string_view key, const SearchTex
     if (is(key, kAdd)) return SelectionAction::Add;
     if (is(key, kCopy)) return SelectionAction::Copy;
     if (is(key, kEdit)) return SelectionAction::Edit;
-    if (is(key, kHelp)) return SelectionAction::ShowHelp;
+    if (is(key, kHelp)) {
+        help_->openDocument();
+        return SelectionAction::None;
+    }
     if (is(key, kDelete)) {
         deleteSelected(asker);
         return SelectionAction::None;

@@ -29,6 +29,7 @@ class Asker;
 
 namespace ponderix::app {
 
+class Help;
 class Workspace;
 
 // The views: 0 all materials, 1..7 the materials of one class, 8 the last search result.
@@ -79,11 +80,10 @@ struct MaterialSelectionState {
 // What the form does after an event besides copying the state.
 enum class SelectionAction {
     None,
-    Close,    // close the dialog (applied or not: see applied())
-    Add,      // open the editor for a new material, then recordAdded / editorCancelled
-    Copy,     // open the editor with a copy of the selected material, then recordAdded / …
-    Edit,     // open the editor on the selected material, then recordEdited / editorCancelled
-    ShowHelp, // open the help document
+    Close, // close the dialog (applied or not: see applied())
+    Add,   // open the editor for a new material, then recordAdded / editorCancelled
+    Copy,  // open the editor with a copy of the selected material, then recordAdded / …
+    Edit,  // open the editor on the selected material, then recordEdited / editorCancelled
 };
 
 class MaterialSelection {
@@ -92,8 +92,8 @@ public:
 
     const MaterialSelectionState& state() const { return state_; }
 
-    // Whether the help document can be opened in this version (its command is disabled otherwise).
-    void setHelpAvailable(bool available);
+    // The help document that "btnHelp" and "mnuHelpContents" open (null: they are disabled).
+    void setHelp(const Help* help);
 
     // Opening: texts, the table read again (not during the first run of the program, which uses the
     // table just loaded), the view of the last opening, nothing selected.
@@ -148,7 +148,7 @@ private:
     MaterialSelectionState state_;
     std::vector<bool> hits_; // per material (index = number − 1)
     bool applied_ = false;
-    bool helpAvailable_ = false;
+    const Help* help_ = nullptr;
 };
 
 } // namespace ponderix::app

@@ -150,16 +150,16 @@ void ValueFinderView::search() {
     }
     showType();
     ++s.search;
-    s.rowCount = hits().size();
-    s.scrollRow = engine::focusHit(hits());
-    s.hitsText = std::to_string(hits().size());
-    s.tipShown = !hits().empty();
+    s.rowCount = search_.size();
+    s.scrollRow = search_.focus();
+    s.hitsText = std::to_string(search_.size());
+    s.tipShown = !search_.empty();
 }
 
 GridRow ValueFinderView::row(std::size_t k) const {
     GridRow row;
-    if (k >= hits().size()) return row;
-    const engine::ValueHit& h = hits()[k];
+    if (k >= search_.size()) return row;
+    const engine::ValueHit& h = search_[k];
     engine::HitTexts texts = engine::hitTexts(ws_.data, h);
     row.id = static_cast<int>(k) + 1;
     row.cells = {std::to_string(k + 1),       "",
@@ -179,8 +179,8 @@ void ValueFinderView::hitSelected(int id) {
     ValueFinderState& s = state_;
     s.drawing.clear();
     s.noDrawing = true;
-    if (id < 1 || id > static_cast<int>(hits().size())) return;
-    const engine::ValueHit& h = hits()[static_cast<std::size_t>(id - 1)];
+    if (id < 1 || id > static_cast<int>(search_.size())) return;
+    const engine::ValueHit& h = search_[static_cast<std::size_t>(id - 1)];
     const std::filesystem::path program = ws_.folders.programFolder;
     std::optional<std::filesystem::path> drawing;
     if (h.category == base::kStandardProfiles || h.category == base::kStandardSheets) {

@@ -7,7 +7,7 @@
 // Flow: the main window owns one ValueFinderView for the whole run, so that the search parameters are
 // there again at the next opening. `open` fills the type list and searches. Each event arrives with the
 // texts of the three boxes; the search button (and opening) derives the tolerance that is not leading and
-// searches the families in memory (engine::findValues). The grid asks for the rows it shows (row).
+// searches the families in memory (engine::ValueSearch). The grid asks for the rows it shows (row).
 
 #include "app/CalcView.h"
 #include "app/GridView.h"
@@ -62,7 +62,6 @@ public:
     explicit ValueFinderView(Workspace& workspace);
 
     const ValueFinderState& state() const { return state_; }
-    const std::vector<engine::ValueHit>& hits() const { return search_.hits(); }
     // Row `k` of the hit grid (0 ≤ k < state().rowCount): its texts are made when asked for, so that a
     // search with many hits costs no texts beyond the rows a window shows. The icon is the category
     // picture (category + 1).

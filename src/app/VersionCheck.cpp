@@ -1,48 +1,15 @@
 #include "app/VersionCheck.h"
 
-#include "app/Folders.h"
-#include "base/Cp1252.h"
-#include "storage/SafeFile.h"
+#include "app/AddressFile.h"
 
 namespace ponderix::app {
 
-namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n";
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
-
-std::string addressIn(const std::filesystem::path& file) {
-    std::string bytes;
-    if (storage::readWholeFile(file, bytes) != storage::ReadStatus::Ok) return {};
-    return parseVersionAddress(bytes);
-}
-
-} // namespace
-
 std::string parseVersionAddress(std::string_view fileBytes) {
-    const std::string text = base::cp1252ToUtf8(fileBytes);
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const auto end = rest.find('\n');
-        const std::string_view line = trimmed(rest.substr(0, end));
-        if (!line.empty()) return std::string(line);
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    return {};
+    return parseAddressFile(fileBytes);
 }
 
 std::string readVersionAddress(const Folders& folders) {
-    std::error_code ec;
-    const std::filesystem::path user = folders.settingsFolder() / kVersionAddressFileName;
-    // The user's copy decides once it exists, even when it is empty: that is how a user switches it off.
-    if (!folders.userFolder.empty() && std::filesystem::exists(user, ec)) return addressIn(user);
-    return addressIn(folders.defaultSettingsFolder() / kVersionAddressFileName);
+    return readAddressFile(folders, kVersionAddressFileName);
 }
 
 std::string versionRequestAddress(std::string_view address, std::string_view version) {

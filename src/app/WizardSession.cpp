@@ -1,5 +1,6 @@
 #include "app/WizardSession.h"
 
+#include "app/Help.h"
 #include "app/WizardLanguageTexts.h"
 #include "app/Workspace.h"
 #include "base/MainCategory.h"
@@ -27,9 +28,6 @@ std::string_view buttonOf(std::string_view key) {
     return key;
 }
 
-// The help document is not part of this version: its commands stay disabled.
-constexpr bool kHelpAvailable = false;
-
 } // namespace
 
 wizard::StartDialogState WizardSession::startState(const Workspace& ws, int category) {
@@ -52,9 +50,9 @@ wizard::RemoveOutcome WizardSession::remove(Workspace& ws, base::Asker& asker, i
 }
 
 WizardSession::WizardSession(Workspace& ws, base::Asker& asker, WizardDialogs& dialogs,
-                             wizard::WizardState state)
+                             wizard::WizardState state, const Help* help)
     : ws_(ws), asker_(asker), dialogs_(dialogs), texts_(std::make_unique<WizardLanguageTexts>(ws.texts)),
-      state_(std::move(state)) {
+      state_(std::move(state)), help_(help) {
     // the combination editor asks before storing a changed combination at every opening of the wizard
     state_.setConfirmation(true);
     memory_.confirm = true;
@@ -74,8 +72,8 @@ wizard::StoreContext WizardSession::context() {
 
 wizard::WizardWindowState WizardSession::window() const {
     wizard::WizardWindowState window = wizard::wizardWindowState(state_, *texts_);
-    window.commands["btnHelp"].enabled = kHelpAvailable;
-    window.commands["mnuHelpContents"].enabled = kHelpAvailable;
+    window.commands["btnHelp"].enabled = help_ != nullptr;
+    window.commands["mnuHelpContents"].enabled = help_ != nullptr;
     return window;
 }
 
@@ -142,6 +140,10 @@ WizardOutcome WizardSession::command(std::string_view key) {
         return wizard::applyWizard(context(), state_) == wizard::ApplyOutcome::Close ? WizardOutcome::Close
                                                                                      : WizardOutcome::Stay;
     if (button == "btnExit") return closeRequested();
+    if (button == "btnHelp") {
+        help_->openDocument();
+        return WizardOutcome::Stay;
+    }
     if (button == "btnMatAdd") {
         if (const auto material = dialogs_.chooseMaterial()) {
             const wizard::AutoFill fill{ws_.settings.bWizSetAutokgm, ws_.settings.bWizSetAutoAktiv,

@@ -35,6 +35,7 @@ class Asker;
 
 namespace ponderix::app {
 
+class Help;
 class Workspace;
 class WizardLanguageTexts;
 
@@ -97,7 +98,9 @@ public:
     static wizard::RemoveOutcome remove(Workspace& ws, base::Asker& asker, int category, int familyIndex,
                                         std::string_view caption);
 
-    WizardSession(Workspace& ws, base::Asker& asker, WizardDialogs& dialogs, wizard::WizardState state);
+    // `help` is the help document that "btnHelp" and "mnuHelpContents" open (null: they are disabled).
+    WizardSession(Workspace& ws, base::Asker& asker, WizardDialogs& dialogs, wizard::WizardState state,
+                  const Help* help = nullptr);
     ~WizardSession();
 
     const wizard::WizardState& state() const { return state_; }
@@ -159,6 +162,7 @@ private:
     wizard::WizardState state_;
     wizard::CombinationEditorMemory memory_;
     std::filesystem::path mainButton_, mainDrawing_;
+    const Help* help_;
 };
 
 } // namespace ponderix::app

@@ -50,6 +50,8 @@ StartOutcome Workspace::start(base::Asker& asker, const StartOptions& options, S
     // 13, 14: material table, window size
     if (options.materials) readMaterials(asker);
     if (window) window->applyWindowSize();
+    // 16: the intro window; the start waits until it has closed
+    if (window) window->showIntro();
     // 19, 21: the language-dependent tables, the families, the texts of the window
     if (options.languageTables) loadUnitAndBodyTables(asker);
     if (options.exchangeRates) loadExchangeRates(asker);

@@ -5,9 +5,9 @@
 //
 // Flow: `start` runs the start-up steps in their fixed order: folders (creating the user's folders and
 // copying the default settings at a first start), settings (the run counter raised), language texts,
-// the large-font notice, the default data import at the first start, the material table, the
-// language-dependent tables, the families. The main window, the window tests and the command line all
-// start through it; the window takes part through `StartUpWindow`, whose steps `start` calls at their
+// the large-font notice, the default data import at the first start, the material table, the intro
+// window, the language-dependent tables, the families. The main window, the window tests and the command line
+// all start through it; the window takes part through `StartUpWindow`, whose steps `start` calls at their
 // place in the order, and does its own steps (catalogue, views, the welcome) after it returns. The
 // single steps stay public for tests that look at one of them.
 
@@ -47,6 +47,8 @@ public:
     virtual void applyColourScheme(int scheme) = 0;
     // The window size and maximised state of the settings, after the material table.
     virtual void applyWindowSize() = 0;
+    // The intro window, right after the window size; the start goes on once it has closed.
+    virtual void showIntro() = 0;
     // Captions, tool tips and tables from the language texts, after the families were read.
     virtual void applyTexts() = 0;
 };

@@ -19,11 +19,8 @@ namespace ponderix::base {
 double readNumber(std::string_view text);
 // Walking a row of cells joined by TAB: reads the cell that starts at `at` as readNumber reads it and moves
 // `at` to the start of the next cell (to the end of the text after the last cell, where every further
-// cell reads as the empty cell, 0). Inline for searches that read millions of cells.
+// cell reads as the empty cell, 0). Inline for readers of millions of cells.
 double readCellNumber(std::string_view text, std::size_t& at);
-// readCellNumber for a search over many cells: true, with the cell's value, when that value lies within
-// [low, high]. Most cells lie outside; they are told apart without the division their exact value needs.
-bool readCellNumberWithin(std::string_view text, std::size_t& at, double low, double high, double& value);
 // readNumber as a whole number: the fraction dropped, kept within the range of an int.
 int readInteger(std::string_view text);
 
@@ -74,10 +71,6 @@ namespace detail {
 inline constexpr std::size_t kExactDigits = 15;
 inline constexpr std::array<double, kExactDigits + 1> kExactPowersOfTen = {
     1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-// Their inverses, each within half a unit of the last place: a product with one lies within a relative
-// 10^-15 of the quotient.
-inline constexpr std::array<double, kExactDigits + 1> kInversePowersOfTen = {
-    1.0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
 
 // The digits of a decimal without sign or exponent ("250", "1.5", ".5", "5."), read from `p` on.
 struct DecimalDigits {
@@ -118,23 +111,6 @@ inline double readCellNumber(std::string_view text, std::size_t& at) {
     if (!d.exact() || (p != end && *p != '\t')) return detail::readCellNumberAnyway(text, at);
     at = p == end ? text.size() : static_cast<std::size_t>(p - text.data()) + 1;
     return d.value();
-}
-
-inline bool readCellNumberWithin(std::string_view text, std::size_t& at, double low, double high,
-                                 double& value) {
-    const char* const end = text.data() + text.size();
-    const char* p = text.data() + std::min(at, text.size());
-    const detail::DecimalDigits d = detail::scanDigits(p, end);
-    if (!d.exact() || (p != end && *p != '\t')) {
-        value = detail::readCellNumberAnyway(text, at);
-        return value >= low && value <= high;
-    }
-    at = p == end ? text.size() : static_cast<std::size_t>(p - text.data()) + 1;
-    const double near = static_cast<double>(d.mantissa) * detail::kInversePowersOfTen[d.decimals];
-    const double margin = near * 1e-15 + 1e-300; // the mantissa is not negative
-    if (near + margin < low || near - margin > high) return false;
-    value = d.value();
-    return value >= low && value <= high;
 }
 
 } // namespace ponderix::base

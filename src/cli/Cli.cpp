@@ -1179,7 +1179,7 @@ int runFind(const std::vector<std::string>& args, const fs::path& executable, st
     const engine::ValueTolerance tolerance =
         engine::resolveTolerance(*o.value, o.tolerancePercent.value_or(percentLeading ? 5.0 : 0.0),
                                  o.tolerance.value_or(0.0), percentLeading);
-    const std::vector<engine::ValueHit> hits =
+    const engine::ValueSearch hits =
         engine::findValues(data, *o.valueType, *o.value, tolerance.absolute, o.decimals);
     JsonWriter json;
     json.beginObject();

@@ -131,39 +131,24 @@ struct Search {
     }
 };
 
-// Appends the hits of one family in search order: column by column, each column's sizes in order. Each
-// size row (its cells joined by TAB) is read once, from its start to the last searched column, and the
-// hits are collected per searched column in `byColumn`.
+// Appends the hits of one family in search order: column by column, each column's sizes in order. The
+// sizes keep their cells as numbers, so a column of a thousand sizes is a thousand comparisons.
+template <typename Hits> // the search's store of the hits found
 void searchFamily(const storage::FamilyRecord& family, int category, int familyIndex,
-                  const std::vector<int>& columns, const Search& search,
-                  std::vector<std::vector<ValueHit>>& byColumn, std::vector<ValueHit>& hits) {
-    if (byColumn.size() < columns.size()) byColumn.resize(columns.size());
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        byColumn[k].clear();
+                  const std::vector<int>& columns, const Search& search, Hits& hits) {
     ValueHit hit;
     hit.category = static_cast<std::uint8_t>(category);
     hit.family = familyIndex;
-    for (std::size_t s = 0; s < family.sizes.size(); ++s) {
-        const std::string_view text = family.sizes[s].joined();
-        hit.size = static_cast<int>(s);
-        std::size_t at = 0; // start of cell `c`
-        std::size_t next = 0;
-        for (int c = 0; next < columns.size(); ++c) {
-            if (c != columns[next]) {
-                while (at < text.size() && text[at] != '\t')
-                    ++at;
-                at = std::min(at + 1, text.size());
-                continue;
-            }
-            hit.column = c;
-            double x = 0.0;
-            if (base::readCellNumberWithin(text, at, search.low, search.high, x) && search.test(x, hit))
-                byColumn[next].push_back(hit);
-            ++next;
+    for (const int column : columns) {
+        hit.column = column;
+        const auto c = static_cast<std::size_t>(column);
+        for (std::size_t s = 0; s < family.sizes.size(); ++s) {
+            const double x = family.sizes[s].number(c);
+            if (x < search.low || x > search.high || !search.test(x, hit)) continue;
+            hit.size = static_cast<int>(s);
+            hits.push(hit);
         }
     }
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        hits.insert(hits.end(), byColumn[k].begin(), byColumn[k].end());
 }
 
 // A key whose unsigned order is the order of the doubles (−0 and +0 alike).
@@ -175,11 +160,34 @@ std::uint64_t orderKey(double x) {
 
 } // namespace
 
-const std::vector<ValueHit>& ValueSearch::find(const storage::DataSet& data, int valueType, double value,
-                                               double tolerance, int decimals) {
+void ValueSearch::FoundHits::clear() {
+    for (std::vector<ValueHit>& block : blocks_)
+        block.clear();
+    size_ = 0;
+    end_ = 0;
+    block_ = 0;
+    best_ = HitBand::None;
+}
+
+void ValueSearch::FoundHits::nextBlock() {
+    if (size_ != 0) ++block_;
+    if (block_ == blocks_.size()) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(kFirst << block_);
+    }
+    end_ += kFirst << block_;
+}
+
+void ValueSearch::clear() {
     found_.clear();
-    hits_.clear();
-    if (value == 0) return hits_;
+    order_.clear();
+    focus_ = 0;
+}
+
+void ValueSearch::find(const storage::DataSet& data, int valueType, double value, double tolerance,
+                       int decimals) {
+    clear();
+    if (value == 0) return;
     const Search search(value, tolerance, decimals);
     for (const int category : kSearchOrder) {
         const std::vector<storage::FamilyRecord>& families = data.families(category);
@@ -190,44 +198,68 @@ const std::vector<ValueHit>& ValueSearch::find(const storage::DataSet& data, int
                 if (codeBelongs(valueType, category, family.infoColumns[c].code))
                     columns_.push_back(static_cast<int>(c));
             if (!columns_.empty())
-                searchFamily(family, category, static_cast<int>(f), columns_, search, byColumn_, found_);
+                searchFamily(family, category, static_cast<int>(f), columns_, search, found_);
         }
     }
     sortByDeviation(decimals);
-    return hits_;
 }
 
 // The sort keys of the hits: unsigned whole numbers in the order of the deviations. The deviations are
 // multiples of a step, 10^-decimals (10^-8 unrounded): counted in steps from the least of them, their
-// keys differ in a byte or two only, which the sort needs to visit. When they are not (far beyond 2^50
-// steps), the keys are the bits of the deviations.
-void ValueSearch::makeKeys(int decimals) {
+// keys are small (a search within ± 10 % at 3 decimals has 20 001 of them). When they are not (far beyond
+// 2^50 steps), the keys are the bits of the deviations. Returns the largest key.
+std::uint64_t ValueSearch::makeKeys(int decimals) {
     const std::size_t n = found_.size();
     keys_.resize(n);
     const double steps = std::pow(10.0, decimals < 0 ? 0 : (decimals <= 6 ? decimals : 8));
     std::int64_t least = std::numeric_limits<std::int64_t>::max();
     bool stepped = true;
-    for (std::size_t k = 0; k < n && stepped; ++k) {
-        const double s = found_[k].deviation * steps;
+    found_.forEach([&](std::size_t k, const ValueHit& hit) {
+        if (!stepped) return;
+        const double s = hit.deviation * steps;
         const double whole = std::round(s);
         stepped = std::abs(s) < 0x1p50 && std::abs(s - whole) < 0.01;
-        if (!stepped) break;
+        if (!stepped) return;
         const auto key = static_cast<std::int64_t>(whole);
         keys_[k] = static_cast<std::uint64_t>(key);
         least = std::min(least, key);
+    });
+    if (stepped) {
+        for (std::uint64_t& key : keys_)
+            key -= static_cast<std::uint64_t>(least);
+    } else {
+        found_.forEach([&](std::size_t k, const ValueHit& hit) { keys_[k] = orderKey(hit.deviation); });
     }
-    for (std::size_t k = 0; k < n; ++k)
-        keys_[k] = stepped ? keys_[k] - static_cast<std::uint64_t>(least) : orderKey(found_[k].deviation);
+    return n == 0 ? 0 : *std::max_element(keys_.begin(), keys_.end());
 }
 
-// Sorts the hits by deviation, equal ones in their order: a radix sort over the eight bytes of the key,
-// least significant first, which keeps the order of equal keys. (A comparison sort of half a million
-// hits takes as long as the search itself.) Bytes that are the same in every key are skipped.
+// Sorts the hits by deviation, equal ones in their order. (A comparison sort of half a million hits takes
+// as long as the search itself.) Few distinct keys, the usual case: a counting sort, which places each
+// hit once. Else a radix sort over the eight bytes of the key, least significant first, which keeps the
+// order of equal keys; bytes that are the same in every key are skipped.
 void ValueSearch::sortByDeviation(int decimals) {
     const std::size_t n = found_.size();
-    makeKeys(decimals);
-    keysNext_.resize(n);
+    const std::uint64_t largest = makeKeys(decimals);
     order_.resize(n);
+    if (largest < std::max<std::uint64_t>(n, 1 << 16)) {
+        slots_.assign(static_cast<std::size_t>(largest) + 1, 0);
+        for (const std::uint64_t key : keys_)
+            ++slots_[static_cast<std::size_t>(key)];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& slot : slots_)
+            sum += std::exchange(slot, sum);
+        // placing the hits in search order finds the first of the closest band on the way
+        const HitBand best = found_.best();
+        std::uint32_t first = std::numeric_limits<std::uint32_t>::max();
+        found_.forEach([&](std::size_t k, const ValueHit& hit) {
+            const std::uint32_t at = slots_[static_cast<std::size_t>(keys_[k])]++;
+            order_[at] = static_cast<std::uint32_t>(k);
+            if (hit.band == best) first = std::min(first, at);
+        });
+        focus_ = best == HitBand::None ? 0 : static_cast<int>(first);
+        return;
+    }
+    keysNext_.resize(n);
     orderNext_.resize(n);
     std::array<std::array<std::size_t, 256>, 8> counts{};
     for (std::size_t k = 0; k < n; ++k) {
@@ -249,23 +281,32 @@ void ValueSearch::sortByDeviation(int decimals) {
         keys_.swap(keysNext_);
         order_.swap(orderNext_);
     }
-    hits_.resize(n);
-    for (std::size_t k = 0; k < n; ++k)
-        hits_[k] = found_[order_[k]];
+    findFocus();
 }
 
-std::vector<ValueHit> findValues(const storage::DataSet& data, int valueType, double value, double tolerance,
-                                 int decimals) {
+// After the radix sort, the first hit of the closest band in the finder's order: of the hits of that
+// band, the one sorted first. Each hit's place in the order is looked up in the order's inverse, so that
+// the hits are read in search order, where they lie in memory, instead of jumping through the order.
+void ValueSearch::findFocus() {
+    focus_ = 0;
+    const HitBand best = found_.best();
+    if (best == HitBand::None) return;
+    std::vector<std::uint32_t>& place = orderNext_;
+    place.resize(order_.size());
+    for (std::size_t k = 0; k < order_.size(); ++k)
+        place[order_[k]] = static_cast<std::uint32_t>(k);
+    std::uint32_t first = std::numeric_limits<std::uint32_t>::max();
+    found_.forEach([&](std::size_t k, const ValueHit& hit) {
+        if (hit.band == best) first = std::min(first, place[k]);
+    });
+    focus_ = static_cast<int>(first);
+}
+
+ValueSearch findValues(const storage::DataSet& data, int valueType, double value, double tolerance,
+                       int decimals) {
     ValueSearch search;
     search.find(data, valueType, value, tolerance, decimals);
-    return search.takeHits();
-}
-
-int focusHit(const std::vector<ValueHit>& hits) {
-    for (const HitBand band : {HitBand::Exact, HitBand::Tenth, HitBand::Half})
-        for (std::size_t k = 0; k < hits.size(); ++k)
-            if (hits[k].band == band) return static_cast<int>(k);
-    return 0;
+    return search;
 }
 
 } // namespace ponderix::engine

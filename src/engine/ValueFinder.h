@@ -6,11 +6,14 @@
 // A value type searches the information columns whose type code belongs to it; standard profiles have a
 // few more codes for some types (their across-flats and principal-axis columns).
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ponderix::base {
@@ -71,39 +74,113 @@ struct HitTexts {
 };
 HitTexts hitTexts(const storage::DataSet& data, const ValueHit& hit);
 
-// The hits in the order the finder lists them: the categories 2, 3, 5, 6, 7, their families, columns and
-// sizes in order, then sorted by deviation (stably). Nothing for a value of 0.
-std::vector<ValueHit> findValues(const storage::DataSet& data, int valueType, double value, double tolerance,
-                                 int decimals);
-
-// findValues for a window that searches again and again: the memory of a search (the hits and what
-// sorting them needs, tens of megabytes at the largest) is kept for the next one, which so does without
-// asking the system for fresh memory.
+// A search of the value finder and its hits, in the order the finder lists them: the categories 2, 3, 5,
+// 6, 7, their families, columns and sizes in order, then sorted by deviation (stably). A window that
+// searches again and again keeps one: the memory of a search (the hits and what sorting them needs, tens
+// of megabytes at the largest) stays for the next, which so does without asking the system for fresh
+// memory. The hits stay where the search put them; the finder's order is a list of their indices, and
+// the row to bring into view is found with the sorting.
 class ValueSearch {
 public:
-    // Searches as findValues does; the hits stay until the next search.
-    const std::vector<ValueHit>& find(const storage::DataSet& data, int valueType, double value,
-                                      double tolerance, int decimals);
-    const std::vector<ValueHit>& hits() const { return hits_; }
+    // Searches `valueType` around `value` ± `tolerance`, deviations rounded to `decimals`; nothing for a
+    // value of 0. The hits stay until the next search.
+    void find(const storage::DataSet& data, int valueType, double value, double tolerance, int decimals);
+    // The hits of the last search in the finder's order.
+    std::size_t size() const { return order_.size(); }
+    bool empty() const { return order_.empty(); }
+    const ValueHit& operator[](std::size_t k) const { return found_[order_[k]]; }
+    // The row the grid brings into view: the first exact hit, else the first of the tenth band, else the
+    // first of the half band, else 0.
+    int focus() const { return focus_; }
     // No hits (the memory stays for the next search).
-    void clear() { hits_.clear(); }
-    // The hits, leaving none.
-    std::vector<ValueHit> takeHits() { return std::move(hits_); }
+    void clear();
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = ValueHit;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const ValueHit*;
+        using reference = const ValueHit&;
+
+        const_iterator() = default;
+        const ValueHit& operator*() const { return (*search_)[k_]; }
+        const ValueHit* operator->() const { return &(*search_)[k_]; }
+        const_iterator& operator++() {
+            ++k_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++k_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return k_ == other.k_; }
+
+    private:
+        friend class ValueSearch;
+        const_iterator(const ValueSearch* search, std::size_t k) : search_(search), k_(k) {}
+        const ValueSearch* search_ = nullptr;
+        std::size_t k_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
 
 private:
-    void makeKeys(int decimals);
-    void sortByDeviation(int decimals);
+    // The hits in search order, in blocks that stay where they are once filled: a single array growing
+    // by doubling would copy every hit found so far and touch twice their memory. Block b holds
+    // kFirst · 2^b hits, so a few blocks hold any search.
+    class FoundHits {
+    public:
+        void clear();
+        void push(const ValueHit& hit) {
+            if (size_ == end_) nextBlock();
+            blocks_[block_].push_back(hit);
+            ++size_;
+            best_ = std::max(best_, hit.band);
+        }
+        std::size_t size() const { return size_; }
+        // The closest band of any hit.
+        HitBand best() const { return best_; }
+        const ValueHit& operator[](std::size_t k) const {
+            const std::size_t b = static_cast<std::size_t>(std::bit_width(k / kFirst + 1)) - 1;
+            return blocks_[b][k - kFirst * ((std::size_t{1} << b) - 1)];
+        }
+        // Calls visit(k, hit) for every hit in order.
+        template <typename Visit> void forEach(Visit visit) const {
+            std::size_t k = 0;
+            for (std::size_t b = 0; b < blocks_.size() && k < size_; ++b)
+                for (const ValueHit& hit : blocks_[b])
+                    visit(k++, hit);
+        }
 
-    std::vector<ValueHit> found_; // in search order
-    std::vector<ValueHit> hits_;  // sorted
-    std::vector<std::vector<ValueHit>> byColumn_;
+    private:
+        static constexpr std::size_t kFirst = std::size_t{1} << 14;
+        void nextBlock();
+
+        std::vector<std::vector<ValueHit>> blocks_; // kept when cleared
+        std::size_t size_ = 0;
+        std::size_t end_ = 0;   // the hits the blocks up to block_ hold
+        std::size_t block_ = 0; // the block filled now
+        HitBand best_ = HitBand::None;
+    };
+
+    std::uint64_t makeKeys(int decimals);
+    // Sorts the hits into order_ and finds focus_.
+    void sortByDeviation(int decimals);
+    void findFocus();
+
+    FoundHits found_;
+    std::vector<std::uint32_t> order_; // the finder's order: indices into found_
+    int focus_ = 0;
     std::vector<int> columns_;
     std::vector<std::uint64_t> keys_, keysNext_;
-    std::vector<std::uint32_t> order_, orderNext_;
+    std::vector<std::uint32_t> orderNext_;
+    std::vector<std::uint32_t> slots_;
 };
 
-// The row the grid brings into view: the first exact hit, else the first of the tenth band, else the
-// first of the half band, else 0.
-int focusHit(const std::vector<ValueHit>& hits);
+// A search as a whole: its hits, for a caller that searches once.
+ValueSearch findValues(const storage::DataSet& data, int valueType, double value, double tolerance,
+                       int decimals);
 
 } // namespace ponderix::engine

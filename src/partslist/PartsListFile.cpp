@@ -217,8 +217,7 @@ SaveOutcome PartsListFile::saveAs(const fs::path& path) {
     // The new path's lock first: its exclusive creation is the test whether another workstation holds it.
     const fs::path newLock = storage::partsListLockPath(path);
     bool exists = false;
-    const bool created =
-        storage::createLockFile(newLock, {platform_.computerName(), platform_.userName()}, &exists);
+    const bool created = storage::createLockFile(newLock, storage::lockHolderOf(platform_), &exists);
     if (!created && exists) {
         asker_.ask(heldByOtherMessage());
         return SaveOutcome::Refused;

@@ -505,6 +505,34 @@ CellRow::const_iterator& CellRow::const_iterator::operator++() {
     return *this;
 }
 
+SizeRow::SizeRow(std::initializer_list<std::string_view> values) : cells_(values) {
+    readNumbers();
+}
+
+void SizeRow::set(std::size_t k, std::string_view text) {
+    cells_.set(k, text);
+    numbers_.resize(cells_.size(), 0.0);
+    numbers_[k] = base::readNumber(cells_[k]); // the cell as stored (a TAB in `text` became a blank)
+}
+
+void SizeRow::resize(std::size_t count) {
+    cells_.resize(count);
+    numbers_.resize(count, 0.0); // new cells are empty, which reads as 0
+}
+
+void SizeRow::assignJoined(std::string_view joined, std::size_t count) {
+    cells_.assignJoined(joined, count);
+    readNumbers();
+}
+
+void SizeRow::readNumbers() {
+    const std::string_view text = cells_.joined();
+    numbers_.resize(cells_.size());
+    std::size_t at = 0;
+    for (double& number : numbers_)
+        number = base::readCellNumber(text, at);
+}
+
 Combination::Combination(std::initializer_list<std::string_view> values) : fields_(values) {
     fields_.resize(kFieldCount);
 }

@@ -116,8 +116,43 @@ private:
 };
 
 // One size: cell 0 its designation, cell k the value of information column k (the reader gives it as many
-// cells as the family has information columns).
-using SizeRow = CellRow;
+// cells as the family has information columns). Beside its cells a size keeps what each cell reads as, a
+// number by base::readNumber's rule, renewed with every change of a cell: a search over the values of
+// every size (millions of cells at the capacities) compares numbers instead of reading texts. The numbers
+// cost 8 bytes a cell; the cells themselves stay the row as the file holds it.
+class SizeRow {
+public:
+    SizeRow() = default;
+    SizeRow(std::initializer_list<std::string_view> values);
+
+    std::size_t size() const { return cells_.size(); }
+    bool empty() const { return cells_.empty(); }
+    // Cell k ("" beyond the row).
+    std::string_view operator[](std::size_t k) const { return cells_[k]; }
+    // Cell k as a number (0 beyond the row), the value base::readNumber reads from the cell's text.
+    double number(std::size_t k) const { return k < numbers_.size() ? numbers_[k] : 0.0; }
+    // The numbers of all cells, one per cell.
+    const std::vector<double>& numbers() const { return numbers_; }
+
+    // As CellRow's: set, resize and assignJoined change the cells and their numbers together.
+    void set(std::size_t k, std::string_view text);
+    void resize(std::size_t count);
+    void assignJoined(std::string_view joined, std::size_t count);
+    std::string_view joined() const { return cells_.joined(); }
+    const CellRow& cells() const { return cells_; }
+
+    CellRow::const_iterator begin() const { return cells_.begin(); }
+    CellRow::const_iterator end() const { return cells_.end(); }
+
+    // The numbers follow from the cells.
+    bool operator==(const SizeRow& other) const { return cells_ == other.cells_; }
+
+private:
+    void readNumbers();
+
+    CellRow cells_;
+    std::vector<double> numbers_;
+};
 
 // The record of one size in one material: always 19 fields.
 class Combination {

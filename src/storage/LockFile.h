@@ -4,10 +4,20 @@
 // Several workstations may share one data folder. Before a workstation changes shared tables it creates
 // a lock file ("ktr.lck" for the family files, id counters and exchange rates, "mat.lck" for the
 // material table); a parts-list file is guarded by a ".lck" file beside it. A lock file holds the
-// holder's computer and user names, quoted, so that others can be told who holds it.
+// holder's computer and user names and its process id, each quoted, so that others can be told who holds
+// it: "WS-07","mueller","4711". Readers that know only the two names read the first two fields and
+// ignore the third.
 //
-// Creating a lock file is one atomic step (exclusive create): two workstations racing for the same lock
-// never both get it. The existence test is the creation attempt itself.
+// Creating a lock file is one atomic step: its content is written to a temporary file that is then
+// hard-linked under the lock's name (exclusive create and write where the file system has no hard links).
+// Two workstations racing for the same lock never both get it, the existence test is the creation
+// attempt itself, and a crash never leaves a lock file without its names.
+//
+// A lock whose holder is this computer and this user, and whose process no longer runs, was left behind
+// by a crash of this program: it can never be released by its holder. Taking such a lock offers to
+// release it (message 155), and so does opening a parts list guarded by one (message 156). The lock of a
+// running process, of another user or of another computer is never offered: another workstation's
+// processes cannot be seen from here, and its locks are removed with the settings' unlock command.
 
 #include "base/Message.h"
 
@@ -24,23 +34,32 @@ namespace ponderix::storage {
 struct LockHolder {
     std::string computer;
     std::string user;
+    long pid = 0; // 0: not named (a lock of a workstation that writes only the two names)
 };
+
+// The holder this process writes into its locks: the platform's names and this process's id.
+LockHolder lockHolderOf(const base::Platform& platform);
+
+// Whether `holder` is this computer and this user with a process that no longer runs.
+bool leftByGoneProcess(const LockHolder& holder, const base::Platform& platform);
 
 enum class LockTake {
     Acquired,   // this process created the lock file and owns it
-    Cancelled,  // another workstation holds it and the user chose Cancel (message 130)
+    Cancelled,  // another workstation holds it and the user chose Cancel (message 130), or a lock left
+                // behind by a crash was not released (No to message 155)
     Unwritable, // the lock file could not be created (folder missing or not writable); no message shown:
                 // the caller reports that it cannot change the shared data
 };
 
-// The content of a lock file: "computer","user" (one line).
+// The content of a lock file: "computer","user","pid" (one line; without the pid when it is 0).
 std::string lockFileContent(const LockHolder& holder);
-// The two names read back from a lock file's bytes (missing names are empty).
+// The names and the process id read back from a lock file's bytes (missing names are empty, a missing or
+// unreadable id is 0).
 LockHolder parseLockFile(std::string_view bytes);
 LockHolder readLockHolder(const std::filesystem::path& path);
 
-// Creates `path` exclusively with the holder's names. False when it exists or cannot be created;
-// `exists` then tells which.
+// Creates `path` exclusively with the holder's names and process id. False when it exists or cannot be
+// created; `exists` then tells which.
 bool createLockFile(const std::filesystem::path& path, const LockHolder& holder, bool* exists = nullptr);
 
 // A lock taken before and released after a change of shared data (DatabaseLock and MaterialLock below).
@@ -49,7 +68,9 @@ public:
     LockFile(std::filesystem::path path, const base::Platform& platform);
 
     // Up to five attempts 1 ms apart; while another workstation holds the lock, message 130 names it
-    // and offers Retry (five more attempts) or Cancel.
+    // and offers Retry (five more attempts) or Cancel. A lock left behind by a crash of this program
+    // (leftByGoneProcess) is named by message 155 instead: Yes releases it and takes the lock, No
+    // cancels.
     LockTake take(base::Asker& asker);
     // Deletes the lock file when this object created it.
     void release();
@@ -104,7 +125,8 @@ constexpr bool opensReadOnly(PartsListLock lock) {
 
 // Opening a parts list: creates its lock when there is none (the list is editable); otherwise tells the
 // user why the list opens read-only: message 145 names the holder of an existing lock, message 149 the
-// folder in which no lock can be created.
+// folder in which no lock can be created. A lock left behind by a crash of this program is named by
+// message 156: Yes releases it and the list opens for editing, No opens it read-only.
 PartsListLock partsListLockCheck(const std::filesystem::path& lockPath, const base::Platform& platform,
                                  base::Asker& asker);
 

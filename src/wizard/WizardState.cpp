@@ -14,7 +14,6 @@ namespace ponderix::wizard {
 
 namespace {
 
-using storage::CellRow;
 using storage::Combination;
 using storage::FamilyRecord;
 using storage::InfoColumn;
@@ -30,7 +29,7 @@ std::string orDash(std::string_view text) {
 }
 
 // The cells of a row as strings, exactly `count` of them.
-std::vector<std::string> cellsOf(const CellRow& row, std::size_t count) {
+std::vector<std::string> cellsOf(const SizeRow& row, std::size_t count) {
     std::vector<std::string> cells;
     cells.reserve(count);
     for (std::size_t k = 0; k < count; ++k)
@@ -38,8 +37,8 @@ std::vector<std::string> cellsOf(const CellRow& row, std::size_t count) {
     return cells;
 }
 
-CellRow rowOf(const std::vector<std::string>& cells) {
-    CellRow row;
+SizeRow rowOf(const std::vector<std::string>& cells) {
+    SizeRow row;
     row.resize(cells.size());
     for (std::size_t k = 0; k < cells.size(); ++k)
         row.set(k, cells[k]);

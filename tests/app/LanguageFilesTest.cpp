@@ -95,7 +95,7 @@ struct RequiredEntries {
 // with its file dialogs, print and project information, and every dialog's captions, columns, menus
 // and tool tips. The tool bar tables hold one entry per button position, separators included.
 const std::vector<RequiredEntries> kRequiredEntries = {
-    {txtInfo, range(0, 7)},
+    {txtInfo, range(0, 5)},
     {txtMenu,
      join(join(range(1, 4), range(11, 15)), {20, 21, 22, 23, 24, 31, 32, 41, 45, 46, 47, 48, 98, 99})},
     {txtBarList, range(1, 33)},
@@ -143,20 +143,22 @@ const std::vector<RequiredEntries> kRequiredEntries = {
 };
 
 // Every message with the lines that are joined into its text. Messages 130 and 145 show lines 1, 2, 3
-// and 5 around the lock holder's names; their line 4 is not shown.
+// and 5 around the lock holder's names; their line 4 is not shown. Messages 155 and 156, of locks left
+// behind by a crash, show all six lines.
 const std::map<int, std::vector<int>> kRequiredMessages = {
-    {101, range(1, 6)}, {105, range(1, 2)},  {107, range(1, 1)}, {108, range(1, 2)},  {109, range(1, 2)},
-    {110, range(1, 2)}, {111, range(1, 2)},  {114, range(1, 3)}, {115, range(1, 3)},  {116, range(1, 4)},
-    {117, range(1, 4)}, {118, range(1, 2)},  {119, range(1, 2)}, {120, range(1, 4)},  {124, range(1, 2)},
-    {125, range(1, 1)}, {126, range(1, 1)},  {128, range(1, 2)}, {129, range(1, 1)},  {130, {1, 2, 3, 5}},
-    {131, range(1, 3)}, {132, range(1, 2)},  {133, range(1, 3)}, {137, range(1, 2)},  {138, range(1, 4)},
-    {139, range(1, 4)}, {140, range(1, 4)},  {141, range(1, 3)}, {142, range(1, 3)},  {143, range(1, 2)},
-    {144, range(1, 2)}, {145, {1, 2, 3, 5}}, {146, range(1, 2)}, {147, range(1, 2)},  {148, range(1, 2)},
-    {149, range(1, 3)}, {150, range(1, 2)},  {151, range(1, 4)}, {152, range(1, 2)},  {161, range(1, 6)},
-    {171, range(1, 4)}, {172, range(1, 2)},  {301, range(1, 2)}, {302, range(1, 2)},  {351, range(1, 2)},
-    {352, range(1, 1)}, {371, range(1, 1)},  {372, range(1, 3)}, {373, range(1, 11)}, {381, range(1, 1)},
-    {382, range(1, 1)}, {905, range(1, 1)},  {906, range(1, 1)}, {911, range(1, 2)},  {912, range(1, 8)},
-    {913, range(1, 1)}, {914, range(1, 1)},  {915, range(1, 1)}, {916, range(1, 1)},
+    {101, range(1, 6)},  {105, range(1, 2)},  {107, range(1, 1)}, {108, range(1, 2)}, {109, range(1, 2)},
+    {110, range(1, 2)},  {111, range(1, 2)},  {114, range(1, 3)}, {115, range(1, 3)}, {116, range(1, 4)},
+    {117, range(1, 4)},  {118, range(1, 2)},  {119, range(1, 2)}, {120, range(1, 4)}, {124, range(1, 2)},
+    {125, range(1, 1)},  {126, range(1, 1)},  {128, range(1, 2)}, {129, range(1, 1)}, {130, {1, 2, 3, 5}},
+    {131, range(1, 3)},  {132, range(1, 2)},  {133, range(1, 3)}, {137, range(1, 2)}, {138, range(1, 4)},
+    {139, range(1, 4)},  {140, range(1, 4)},  {141, range(1, 3)}, {142, range(1, 3)}, {143, range(1, 2)},
+    {144, range(1, 2)},  {145, {1, 2, 3, 5}}, {146, range(1, 2)}, {147, range(1, 2)}, {148, range(1, 2)},
+    {149, range(1, 3)},  {150, range(1, 2)},  {151, range(1, 4)}, {152, range(1, 2)}, {155, range(1, 6)},
+    {156, range(1, 6)},  {161, range(1, 6)},  {171, range(1, 4)}, {172, range(1, 2)}, {301, range(1, 2)},
+    {302, range(1, 2)},  {351, range(1, 2)},  {352, range(1, 1)}, {371, range(1, 1)}, {372, range(1, 3)},
+    {373, range(1, 11)}, {381, range(1, 1)},  {382, range(1, 1)}, {905, range(1, 2)}, {906, range(1, 1)},
+    {911, range(1, 2)},  {912, range(1, 8)},  {913, range(1, 1)}, {914, range(1, 1)}, {915, range(1, 1)},
+    {916, range(1, 1)},
 };
 
 // Where the presence of entries is compared between the languages.
@@ -275,8 +277,8 @@ TEST(LanguageFilesTest, LanguageListCaptionAndMaterialClasses) {
 // them; a lost quote in the file drops it silently.
 TEST(LanguageFilesTest, TextsJoinedWithArgumentsKeepTheirBlanks) {
     const std::vector<std::pair<int, int>> lineEndsWithBlank = {
-        {114, 1}, {114, 2}, {115, 1}, {115, 2}, {116, 1}, {116, 2}, {117, 1}, {117, 2}, {128, 2},
-        {130, 2}, {130, 3}, {140, 2}, {145, 2}, {145, 3}, {911, 1}, {912, 1}, {912, 3}, {916, 1}};
+        {114, 1}, {114, 2}, {115, 1}, {115, 2}, {116, 1}, {116, 2}, {117, 1}, {117, 2}, {128, 2}, {130, 2},
+        {130, 3}, {140, 2}, {145, 2}, {145, 3}, {905, 2}, {911, 1}, {912, 1}, {912, 3}, {916, 1}};
     const std::vector<std::pair<int, int>> lineStartsWithBlank = {{140, 3}, {911, 2}, {912, 2}};
     for (const auto& code : kLanguageCodes) {
         SCOPED_TRACE(code);

@@ -169,6 +169,24 @@ TEST(MainView, WindowKeys) {
     EXPECT_EQ(s.view->key({.function = 10}), MainAction::OpenMenuBar);
 }
 
+TEST(MainView, HelpFromF1ItsButtonAndMenuEntryAndTheHomePageOnlyWithAnAddress) {
+    Started s;
+    s.view->setHelpAvailable(true);
+    for (const char* key : {"mnuHelpContents", "btnHelp"}) {
+        EXPECT_TRUE(s.command(key).enabled) << key;
+        EXPECT_EQ(s.view->command(key), MainAction::ShowHelp) << key;
+    }
+    // F1 in both views, with or without Shift
+    EXPECT_EQ(s.view->key({.function = 1}), MainAction::ShowHelp);
+    s.view->command("btnPartsList");
+    EXPECT_EQ(s.view->key({.function = 1, .shift = true}), MainAction::ShowHelp);
+
+    EXPECT_FALSE(s.command("mnuHelpwww").enabled) << "no home page address configured";
+    EXPECT_EQ(s.view->command("mnuHelpwww"), MainAction::None);
+    s.view->setHomePageAvailable(true);
+    EXPECT_EQ(s.view->command("mnuHelpwww"), MainAction::OpenHomePage);
+}
+
 TEST(MainView, ClockInTheFormatsOfTheLanguageTexts) {
     Started s;
     s.view->tick();

@@ -69,7 +69,7 @@ TEST(WizardSession, NewProfileFamilyIsBuiltThroughItsDialogsAndStored) {
     auto session = w.open(kProfiles, StartAction::New);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->window().view, wizard::kViewDesignation);
-    EXPECT_FALSE(session->window().commands.at("btnHelp").enabled); // no help document in this version
+    EXPECT_FALSE(session->window().commands.at("btnHelp").enabled); // opened without a help document
 
     session->designationLeft("Z-Profile");
     session->shortDesignationLeft("Z");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace ponderix;
@@ -30,12 +31,17 @@ void startUp(app::Workspace& ws, base::Asker& asker) {
 // The window's steps, recorded in the order the start-up calls them.
 struct RecordingWindow : app::StartUpWindow {
     double dpi = 96.0;
+    std::function<void()> atIntro; // looks at the start while the intro shows
     std::vector<std::string> steps;
     std::vector<std::string> languages; // the language step, apart from the others
     void applyLanguage(const std::string& code) override { languages.push_back(code); }
     double dotsPerInch() const override { return dpi; }
     void applyColourScheme(int scheme) override { steps.push_back("colours " + std::to_string(scheme)); }
     void applyWindowSize() override { steps.push_back("size"); }
+    void showIntro() override {
+        steps.push_back("intro");
+        if (atIntro) atIntro();
+    }
     void applyTexts() override { steps.push_back("texts"); }
 };
 
@@ -141,9 +147,17 @@ TEST(Workspace, StartRunsTheWindowStepsInTheirPlaces) {
     test::ScriptedAsker asker;
     app::Workspace ws(platform, kInstalled);
     RecordingWindow window;
+    // the intro comes after the material table and before the families
+    bool materialsAtIntro = false, familiesAtIntro = true;
+    window.atIntro = [&] {
+        materialsAtIntro = !ws.materials.empty();
+        familiesAtIntro = !ws.data.families(base::kStandardProfiles).empty();
+    };
     ASSERT_EQ(ws.start(asker, {}, &window), app::StartOutcome::Ready);
+    EXPECT_TRUE(materialsAtIntro);
+    EXPECT_FALSE(familiesAtIntro);
     EXPECT_EQ(window.steps, (std::vector<std::string>{"colours " + std::to_string(ws.settings.imc_bgcol),
-                                                      "size", "texts"}));
+                                                      "size", "intro", "texts"}));
     EXPECT_TRUE(asker.messages().empty());
     EXPECT_FALSE(ws.data.families(base::kStandardProfiles).empty());
 }

@@ -84,21 +84,6 @@ TEST(ReadNumber, WalkingARowReadsEachCellAsItself) {
     EXPECT_EQ(at, row.size());
     std::size_t inEmpty = 0;
     EXPECT_EQ(base::readCellNumber("", inEmpty), 0.0);
-    // within a range: a value that is both bounds is in, one just beyond either bound is out
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    std::size_t exactly = 0, below = 0, above = 0;
-    for (const std::string& cell : cells) {
-        const double v = base::readNumber(cell);
-        double x = -1;
-        EXPECT_TRUE(base::readCellNumberWithin(row, exactly, v, v, x)) << cell;
-        EXPECT_EQ(x, v) << cell;
-        EXPECT_FALSE(base::readCellNumberWithin(row, below, std::nextafter(v, kInfinity), kInfinity, x))
-            << cell;
-        EXPECT_FALSE(base::readCellNumberWithin(row, above, -kInfinity, std::nextafter(v, -kInfinity), x))
-            << cell;
-    }
-    EXPECT_EQ(exactly, row.size());
-    EXPECT_EQ(below, row.size());
 }
 
 TEST(ReadInteger, DropsTheFractionAndStaysWithinAnInt) {

@@ -7,11 +7,16 @@
 #include "base/MainCategory.h"
 #include "storage/DataSetFiles.h"
 #include "support/DataSetFixtures.h"
+#include "support/ScriptedAsker.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace ponderix::engine {
 namespace {
@@ -61,7 +66,7 @@ TEST(ValueFinder, BandsOrderAndTheRowBroughtIntoView) {
     data.families(base::kCustomSheets).push_back(family(1, "11", {"5.0", "4.85", "5.1"}));
     data.families(base::kStandardProfiles).push_back(family(2, "11", {"4.82", "4.8", "4.56", "0"}));
     data.families(base::kStandardProfiles).push_back(family(3, "12", {"4.8"})); // another value type
-    const std::vector<ValueHit> hits = findValues(data, 1, 4.8, 0.24, 3);
+    const ValueSearch hits = findValues(data, 1, 4.8, 0.24, 3);
     ASSERT_EQ(hits.size(), 5u);
     struct Expected {
         std::string size;
@@ -83,7 +88,7 @@ TEST(ValueFinder, BandsOrderAndTheRowBroughtIntoView) {
     EXPECT_EQ(hits[1].category, base::kStandardProfiles);
     EXPECT_EQ(hits[1].family, 0);
     EXPECT_EQ(hits[1].size, 1);
-    EXPECT_EQ(focusHit(hits), 1);
+    EXPECT_EQ(hits.focus(), 1);
     // the bound itself, 4.8 + 0.24 = 5.04, is a hit although the sum is not exactly 5.04 in a double
     data.families(base::kCustomParts).push_back(family(4, "11", {"5.04"}));
     EXPECT_EQ(findValues(data, 1, 4.8, 0.24, 3).size(), 6u);
@@ -91,6 +96,33 @@ TEST(ValueFinder, BandsOrderAndTheRowBroughtIntoView) {
     // with 100 % a size of value 0 is found only where one exists
     const auto wide = findValues(data, 1, 4.8, 4.8, 3);
     EXPECT_EQ(std::count_if(wide.begin(), wide.end(), [](const ValueHit& h) { return h.value == 0; }), 1);
+}
+
+// The search compares the numbers the sizes keep of their cells: a cell changed in memory and a family
+// file read again into the same list (whose rows keep their storage) are searched as they are now.
+TEST(ValueFinder, SearchesTheDataAsItIsNow) {
+    storage::DataSet data;
+    std::vector<storage::FamilyRecord>& sheets = data.families(base::kCustomSheets);
+    sheets.push_back(family(1, "11", {"4.8", "7.5"}));
+    const auto sizesFound = [&](double value) {
+        std::vector<std::string> names;
+        for (const ValueHit& hit : findValues(data, 1, value, value / 100, 3))
+            names.push_back(hitTexts(data, hit).sizeName);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(sizesFound(4.8), Names{"S1-1"});
+    sheets[0].sizes[1].set(1, "4,81"); // reads as 4
+    EXPECT_EQ(sizesFound(4), Names{"S1-2"});
+    sheets[0].sizes[1].set(1, "4.81");
+    EXPECT_EQ(sizesFound(4.8), (Names{"S1-1", "S1-2"}));
+
+    storage::FamilyRecord stored = family(1, "11", {"9.9", "4.8"});
+    test::ScriptedAsker asker;
+    ASSERT_TRUE(storage::parseFamilyFile(storage::familyFileBytes(base::kCustomSheets, {stored}),
+                                         base::kCustomSheets, sheets, asker));
+    EXPECT_EQ(sizesFound(4.8), Names{"S1-2"});
+    EXPECT_EQ(sizesFound(9.9), Names{"S1-1"});
 }
 
 // Many hits with many equal deviations: sorted by deviation, and hits of equal deviation in the order of
@@ -123,7 +155,7 @@ TEST(ValueFinder, EqualDeviationsKeepTheSearchOrder) {
         int decimals;
     };
     for (const Case& c : {Case{100, 10, 0}, Case{100, 10, 3}, Case{100, 10, 7}, Case{1e-10, 200, 2}}) {
-        const std::vector<ValueHit> hits = findValues(data, 1, c.value, c.tolerance, c.decimals);
+        const ValueSearch hits = findValues(data, 1, c.value, c.tolerance, c.decimals);
         ASSERT_GT(hits.size(), 1000u) << c.value;
         for (std::size_t k = 1; k < hits.size(); ++k) {
             ASSERT_LE(hits[k - 1].deviation, hits[k].deviation) << k;
@@ -131,6 +163,15 @@ TEST(ValueFinder, EqualDeviationsKeepTheSearchOrder) {
                 ASSERT_LT(place(hits[k - 1]), place(hits[k])) << k;
             }
         }
+        // the row brought into view: the first hit of the closest band there is
+        int focus = -1;
+        for (const HitBand band : {HitBand::Exact, HitBand::Tenth, HitBand::Half}) {
+            const auto first =
+                std::find_if(hits.begin(), hits.end(), [&](const ValueHit& h) { return h.band == band; });
+            if (focus < 0 && first != hits.end())
+                focus = static_cast<int>(std::distance(hits.begin(), first));
+        }
+        EXPECT_EQ(hits.focus(), std::max(focus, 0)) << c.value;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/MainCategory.h"
 #include "base/NumberText.h"
 #include "storage/DataSetFiles.h"
+#include "support/MainWindow.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -54,7 +55,7 @@ constexpr int kMetre = 5;
 // The main window on a fresh user folder, shown with the standard sheets selected.
 struct SheetWindow {
     Home home;
-    forms::frm_KTR_Main window{home.platform, kProgramFolder, &home.asker};
+    test::MainWindow window{home.platform, kProgramFolder, &home.asker};
     forms::CalcPanel* panel = nullptr;
 
     bool start() {
@@ -97,7 +98,7 @@ private Q_SLOTS:
 
 void AreaCalcDialogTest::rectangleAppliedToTheSheet() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     if (!language.isEmpty()) {

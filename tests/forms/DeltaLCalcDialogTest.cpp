@@ -6,6 +6,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "base/NumberText.h"
+#include "support/MainWindow.h"
 #include "support/ModalDialog.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -50,7 +51,7 @@ private Q_SLOTS:
 
 void DeltaLCalcDialogTest::changeOfLengthOfTheCurrentMaterial() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     if (!language.isEmpty()) {
@@ -95,7 +96,7 @@ void DeltaLCalcDialogTest::changeOfLengthOfTheCurrentMaterial() {
 
 void DeltaLCalcDialogTest::aMaterialChosenInTheMaterialDialog() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     const app::Workspace& ws = window.workspace();

@@ -5,6 +5,7 @@
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_Main.h"
 #include "base/Platform.h"
+#include "support/MainWindow.h"
 #include "support/ScriptedAsker.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -73,7 +74,7 @@ private Q_SLOTS:
 
 void DensityCalcDialogTest::calculatesFromTheMainWindowAndKeepsItsValues() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -1,6 +1,7 @@
 // The main window shell driven offscreen: start-up on a temporary user folder, views, decimals commands,
 // keyboard rules, single instance.
 
+#include "support/MainWindow.h"
 #include "app/forms/CalcPanel.h"
 #include "app/forms/SingleInstance.h"
 #include "app/forms/frm_KTR_Main.h"
@@ -36,7 +37,7 @@ namespace {
 
 // The home after a first start, with the settings that start wrote changed by `change`.
 void firstStart(Home& home, const std::function<void(app::Settings&)>& change) {
-    forms::frm_KTR_Main first(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow first(home.platform, kProgramFolder, &home.asker);
     QVERIFY(first.prepare({}));
     change(first.workspace().settings);
     first.close();
@@ -81,7 +82,7 @@ private Q_SLOTS:
 
 void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     // after the welcome the settings dialog opens
     bool settingsShown = false;
@@ -107,7 +108,7 @@ void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
     QCOMPARE(window.minimumHeight(), window.twips(9930));
     window.close();
     // the second start counts on and does not welcome again
-    forms::frm_KTR_Main again(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow again(home.platform, kProgramFolder, &home.asker);
     QVERIFY(again.prepare({}));
     again.afterShow();
     QCOMPARE(again.workspace().settings.runs, 2);
@@ -116,7 +117,7 @@ void MainWindowTest::firstStartImportsTheDataAndWelcomes() {
 
 void MainWindowTest::decimalsButtonsFollowTheDecimals() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QAction* plus = window.calcBar()->button("btnDecPlus");
     QAction* minus = window.calcBar()->button("btnDecMinus");
@@ -141,7 +142,7 @@ void MainWindowTest::decimalsButtonsFollowTheDecimals() {
 
 void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(!window.partsListViewShown());
@@ -159,7 +160,7 @@ void MainWindowTest::viewsSwitchAndTheEditMenuFollows() {
 void MainWindowTest::fileKeysDoNothingWhileTheirEntriesAreDisabled() {
     Home home;
     test::ScriptedListWindows dialogs;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     window.setPartsListWindows(&dialogs);
     QVERIFY(window.prepare({}));
     window.show();
@@ -204,7 +205,7 @@ void MainWindowTest::secondInstanceHandsOverItsCommandLine() {
 void MainWindowTest::storedSizeStaysTheSameFromStartToStart() {
     // One start: the window shows with the stored outer size (or its minimum) and records its outer size.
     auto startAndClose = [](Home& home, base::TwipsSize& recorded) {
-        forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+        test::MainWindow window(home.platform, kProgramFolder, &home.asker);
         QVERIFY(window.prepare({}));
         const app::Settings& settings = window.workspace().settings;
         const QSize stored(window.twips(settings.mainwidth), window.twips(settings.mainheight));
@@ -242,7 +243,7 @@ void MainWindowTest::maximisedStartKeepsTheNormalSize() {
         s.mainwidth = 13005;
         s.mainheight = 10110;
     });
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QVERIFY(showActive(window));
     QTRY_VERIFY(window.isMaximized());
@@ -260,7 +261,7 @@ void MainWindowTest::maximisedStartKeepsTheNormalSize() {
 
 void MainWindowTest::handOverComesBackMaximisedOrNormal() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QVERIFY(showActive(window));
     window.showMaximized();
@@ -285,7 +286,7 @@ void MainWindowTest::handOverComesBackMaximisedOrNormal() {
 void MainWindowTest::windowKeysComeBeforeTheFocusedEntry() {
     Home home;
     test::ScriptedListWindows dialogs; // every file dialog cancelled
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     window.setPartsListWindows(&dialogs);
     int printed = 0;
     window.setPrinter([&printed](const app::PartsListPrintout& printout) {
@@ -323,7 +324,7 @@ void MainWindowTest::windowKeysComeBeforeTheFocusedEntry() {
 // shows its beginning and the whole value as tool tip.
 void MainWindowTest::enterCalculates() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QVERIFY(showActive(window));
     auto line = [&](const char* name) {
@@ -366,7 +367,7 @@ void MainWindowTest::menusHaveAccessKeysInBothLanguages() {
             s.language = language;
             s.recent[0] = "/home/R&D/list.trz"; // a path's "&" is shown, it is no access key
         });
-        forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+        test::MainWindow window(home.platform, kProgramFolder, &home.asker);
         QVERIFY(window.prepare({}));
         QVERIFY(showActive(window));
         std::set<QChar> menuKeys;
@@ -410,7 +411,7 @@ void MainWindowTest::menusHaveAccessKeysInBothLanguages() {
 
 void MainWindowTest::qtTextsFollowTheLanguage() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QCOMPARE(window.workspace().settings.language, std::string("ger"));
     auto cancelText = [] {
@@ -432,12 +433,12 @@ void MainWindowTest::screenshotsOfEveryCategory() {
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     if (!language.isEmpty()) {
         // The language is a setting: a first start writes it, the start that is pictured reads it.
-        forms::frm_KTR_Main first(home.platform, kProgramFolder, &home.asker);
+        test::MainWindow first(home.platform, kProgramFolder, &home.asker);
         QVERIFY(first.prepare({}));
         first.workspace().settings.language = language.toStdString();
         first.close();
     }
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -8,6 +8,7 @@
 #include "base/Platform.h"
 #include "storage/DataSetFiles.h"
 #include "storage/LockFile.h"
+#include "support/MainWindow.h"
 #include "support/ModalDialog.h"
 #include "support/ScriptedAsker.h"
 #include "support/WindowHome.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
 
 void MaterialDialogTest::searchAndApplyMakesTheFavouriteAndTheDensity() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     auto& ws = window.workspace();
@@ -120,7 +121,7 @@ void MaterialDialogTest::searchAndApplyMakesTheFavouriteAndTheDensity() {
 
 void MaterialDialogTest::editWhileTheLockIsHeldLeavesTheFile() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     auto& ws = window.workspace();
     const auto file = ws.dataFolder() / storage::kMaterialFileName;
@@ -145,7 +146,7 @@ void MaterialDialogTest::editWhileTheLockIsHeldLeavesTheFile() {
 void MaterialDialogTest::anAddedMaterialIsThereAfterARestart() {
     Home home;
     {
-        forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+        test::MainWindow window(home.platform, kProgramFolder, &home.asker);
         QVERIFY(window.prepare({}));
         app::MaterialSelection selection(window.workspace());
         forms::frm_KTR_MaterialAuswahl dialog(window.workspace(), selection, home.asker, &window);
@@ -158,7 +159,7 @@ void MaterialDialogTest::anAddedMaterialIsThereAfterARestart() {
         dialog.menus()->entry(QStringLiteral("mnuRecAdd"))->trigger();
         window.close();
     }
-    forms::frm_KTR_Main again(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow again(home.platform, kProgramFolder, &home.asker);
     QVERIFY(again.prepare({}));
     const int number = numberOf(again.workspace(), "Ponderal 7");
     QVERIFY(number > 0);
@@ -171,7 +172,7 @@ void MaterialDialogTest::anAddedMaterialIsThereAfterARestart() {
 void MaterialDialogTest::screenshotOfTheDialog() {
     Home home;
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     if (!language.isEmpty()) {
         window.workspace().settings.language = language.toStdString();

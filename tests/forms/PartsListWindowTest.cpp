@@ -9,6 +9,7 @@
 #include "partslist/PartsListFile.h"
 #include "partslist/PartsListGrid.h"
 #include "storage/LockFile.h"
+#include "support/MainWindow.h"
 #include "support/ScriptedListWindows.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -75,7 +76,7 @@ void PartsListWindowTest::bodiesIntoTheListSavedAndOpenedAgain() {
     const QString file = home.folder.filePath("frame.trz");
     {
         test::ScriptedListWindows dialogs;
-        forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+        test::MainWindow window(home.platform, kProgramFolder, &home.asker);
         window.setPartsListWindows(&dialogs);
         QVERIFY(window.prepare({}));
         window.show();
@@ -141,7 +142,7 @@ void PartsListWindowTest::bodiesIntoTheListSavedAndOpenedAgain() {
 
     // started again: the list comes back from the recent files
     test::ScriptedListWindows dialogs;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     window.setPartsListWindows(&dialogs);
     QVERIFY(window.prepare({}));
     window.show();
@@ -195,7 +196,7 @@ void PartsListWindowTest::listsOfTheCommandLineAndOfASecondStartOpen() {
     const auto lockOf = [](const std::string& path) {
         return std::filesystem::exists(storage::partsListLockPath(path));
     };
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({QString::fromStdString(first)}));
     QVERIFY(window.partsListViewShown());
     QVERIFY(window.windowTitle().endsWith(" - first.trz"));

@@ -6,6 +6,7 @@
 #include "app/forms/VersionDownload.h"
 #include "app/forms/frm_KTR_Main.h"
 #include "storage/SafeFile.h"
+#include "support/MainWindow.h"
 #include "support/WindowHome.h"
 #include "widgets/KeyedBars.h"
 
@@ -98,7 +99,7 @@ void PeripheryTest::downloadReturnsThePageOrNothing() {
 
 void PeripheryTest::manualCheckReportsEveryOutcome() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     home.asker.clearMessages();
     const std::filesystem::path addressFile = window.workspace().folders.settingsFolder() / "vcheck.txt";
@@ -134,7 +135,7 @@ void PeripheryTest::checkAtStartSaysNothingWhenCurrent() {
         Home home;
         PageServer server("V" + version + "V");
         // a user whose settings folder holds the address and has the check at start on
-        forms::frm_KTR_Main first(home.platform, kProgramFolder, &home.asker);
+        test::MainWindow first(home.platform, kProgramFolder, &home.asker);
         QVERIFY(first.prepare({}));
         first.workspace().settings.bSetAutoUpdateCheck = true;
         QVERIFY(first.workspace().writeSettings());
@@ -142,7 +143,7 @@ void PeripheryTest::checkAtStartSaysNothingWhenCurrent() {
                                             server.address().toStdString()));
         home.asker.clearMessages();
 
-        forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+        test::MainWindow window(home.platform, kProgramFolder, &home.asker);
         QSignalSpy done(window.periphery(), &forms::Periphery::versionCheckDone);
         QVERIFY(window.prepare({}));
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
@@ -158,7 +159,7 @@ void PeripheryTest::registrationFromTheMenu() {
     qputenv("HOME", desktopHome.path().toUtf8());
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     home.asker.clearMessages();
@@ -180,7 +181,7 @@ void PeripheryTest::registrationFromTheMenu() {
     QVERIFY(settings.find("link_trz:,\"1\"") != std::string::npos);
 
     // the next start does not offer it again
-    forms::frm_KTR_Main again(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow again(home.platform, kProgramFolder, &home.asker);
     QVERIFY(again.prepare({}));
     QVERIFY(!again.menus()->entry("mnuSetLink")->isVisible());
 }

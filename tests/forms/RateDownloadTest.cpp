@@ -7,6 +7,7 @@
 #include "app/forms/frm_KTR_Settings.h"
 #include "net/Transfer.h"
 #include "storage/DataSetFiles.h"
+#include "support/MainWindow.h"
 #include "support/RateServer.h"
 #include "support/ReferenceRateFiles.h"
 #include "support/WindowHome.h"
@@ -53,7 +54,7 @@ struct WatchingAsker : test::ScriptedAsker {
 
 // The home after a first start whose settings ask for the rates at every start.
 void firstStartWithRateUpdate(Home& home) {
-    forms::frm_KTR_Main first(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow first(home.platform, kProgramFolder, &home.asker);
     QVERIFY(first.prepare({}));
     first.workspace().settings.bSetAutoCurrency = true;
     first.close();
@@ -170,7 +171,7 @@ void RateDownloadTest::startUpDownloadAppliesTheRates() {
     Home home;
     firstStartWithRateUpdate(home);
     home.asker.clearMessages();
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QCOMPARE(file.connections(), 0); // nothing before the window shows
     window.show();
@@ -195,7 +196,7 @@ void RateDownloadTest::startUpFailureShowsMessage914AfterTheWindow() {
     Home home;
     firstStartWithRateUpdate(home);
     WatchingAsker asker;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &asker);
+    test::MainWindow window(home.platform, kProgramFolder, &asker);
     asker.windowShown = [&window] { return window.isVisible(); };
     QVERIFY(window.prepare({}));
     const std::string before =
@@ -222,7 +223,7 @@ void RateDownloadTest::startUpWithoutTheSettingSendsNoRequest() {
                     QByteArray(test::kRatesWithTabs.data(), test::kRatesWithTabs.size()));
     qputenv("PONDERIX_RATES_URL", file.url().toUtf8());
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     QVERIFY(!window.workspace().settings.bSetAutoCurrency);
     home.asker.clearMessages();

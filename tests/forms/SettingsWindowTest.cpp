@@ -8,6 +8,7 @@
 #include "base/NumberText.h"
 #include "partslist/WriteBack.h"
 #include "storage/DataSetFiles.h"
+#include "support/MainWindow.h"
 #include "support/ModalDialog.h"
 #include "support/RateServer.h"
 #include "support/ReferenceRateFiles.h"
@@ -53,7 +54,7 @@ void type(QLineEdit* box, const QString& text) {
 
 struct Started {
     Home home;
-    forms::frm_KTR_Main window{home.platform, kProgramFolder, &home.asker};
+    test::MainWindow window{home.platform, kProgramFolder, &home.asker};
     Started() {
         if (!window.prepare({})) qFatal("no start");
         window.show();

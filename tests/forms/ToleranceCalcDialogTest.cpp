@@ -5,6 +5,7 @@
 #include "app/ToleranceCalc.h"
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_ToleranceCalc.h"
+#include "support/MainWindow.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
 
 void ToleranceCalcDialogTest::modesClassesAndTheCalculateButton() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     if (!language.isEmpty()) {
@@ -61,7 +62,7 @@ void ToleranceCalcDialogTest::modesClassesAndTheCalculateButton() {
     app::ToleranceCalc calc(window.workspace(), home.asker);
     window.workspace().calc.decimals = 3;
     calc.open();
-    forms::frm_KTR_ToleranceCalc dialog(calc, iconFolder(), &window);
+    forms::frm_KTR_ToleranceCalc dialog(calc, iconFolder(), nullptr, &window);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!box(&dialog, "sevText_dInput_1")->isVisible()); // no angle for lengths
@@ -98,7 +99,7 @@ void ToleranceCalcDialogTest::modesClassesAndTheCalculateButton() {
 
 void ToleranceCalcDialogTest::theToolBarButtonShowsPressedWhileOpen() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     window.show();
     bool pressed = false;

@@ -4,6 +4,7 @@
 
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_ValueFinder.h"
+#include "support/MainWindow.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/GridModel.h"
@@ -30,7 +31,7 @@ private Q_SLOTS:
 
 void ValueFinderDialogTest::searchSelectAndDrawing() {
     Home home;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
     const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     if (!language.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "base/MainCategory.h"
 #include "base/NumberText.h"
+#include "support/MainWindow.h"
 #include "support/ModalDialog.h"
 #include "support/ScriptedWizardDialogs.h"
 #include "support/WindowHome.h"
@@ -63,7 +64,7 @@ private Q_SLOTS:
 void WizardWindowTest::customProfileFamilyMadeCalculatedAndPriced() {
     Home home;
     ScriptedWizardDialogs dialogs;
-    forms::frm_KTR_Main window(home.platform, kProgramFolder, &home.asker);
+    test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     window.setWizardDialogs(&dialogs);
     QVERIFY(window.prepare({}));
     window.show();

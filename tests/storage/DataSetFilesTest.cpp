@@ -1,4 +1,5 @@
 #include "storage/DataSetFiles.h"
+#include "storage/SafeFile.h"
 
 #include "storage/UnitTableFile.h"
 #include "support/DataSetFixtures.h"
@@ -166,7 +167,7 @@ TEST(DataSet, FailedSaveReplacesNeitherFileAndKeepsTheLists) {
     EXPECT_EQ(TempDir::read(dir / "uidc.txt"), counters);
     EXPECT_EQ(set.families(5), before);
     for (const auto& entry : fs::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+        EXPECT_FALSE(storage::isTemporaryFileName(entry.path().filename().string())) << entry.path();
 }
 
 TEST(DataSet, SaveIntoAMissingOrReadOnlyFolderFails) {

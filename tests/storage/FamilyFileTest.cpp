@@ -1,5 +1,6 @@
 #include "storage/FamilyFile.h"
 
+#include "base/NumberText.h"
 #include "support/DataSetFixtures.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace ponderix;
 using storage::Combination;
@@ -360,6 +362,50 @@ TEST(FamilyFile, CellRowsKeepTheirCellCountThroughEveryChange) {
     combination.assignJoined("1\tx\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tbeyond");
     EXPECT_EQ(combination[Combination::kBez], "x");
     EXPECT_EQ(std::distance(combination.begin(), combination.end()), Combination::kFieldCount);
+}
+
+// A size keeps each cell's number, the value readNumber reads from the cell's text, through every change
+// of its cells.
+TEST(FamilyFile, SizeRowsKeepTheNumbersOfTheirCells) {
+    using storage::SizeRow;
+    const auto expectNumbersOfCells = [](const SizeRow& row) {
+        ASSERT_EQ(row.numbers().size(), row.size());
+        for (std::size_t k = 0; k < row.size(); ++k)
+            EXPECT_EQ(row.number(k), base::readNumber(row[k])) << k << " " << row[k];
+        EXPECT_EQ(row.number(row.size()), 0.0); // beyond the row
+    };
+    SizeRow row{"IPE 100",
+                "10.3",
+                "12,5",
+                "-",
+                "1e3",
+                " 7",
+                "-3.25",
+                "5.",
+                "0.000000000000001",
+                "1234567890123456789"};
+    EXPECT_EQ(row.numbers(),
+              (std::vector<double>{0, 10.3, 12, 0, 1000, 7, -3.25, 5, 1e-15, 1234567890123456789.0}));
+    expectNumbersOfCells(row);
+    row.set(1, "8.1");
+    row.set(3, "2\t5"); // stored as "2 5", which reads as 2
+    row.set(12, "4.5"); // grows the row
+    EXPECT_EQ(row.number(1), 8.1);
+    EXPECT_EQ(row.number(3), 2);
+    EXPECT_EQ(row.number(12), 4.5);
+    expectNumbersOfCells(row);
+    row.resize(5);
+    expectNumbersOfCells(row);
+    row.resize(8);
+    expectNumbersOfCells(row);
+    // re-reading a size into a row that held another
+    row.assignJoined("HEA 200\t53.8\t\tx", 6);
+    EXPECT_EQ(row.numbers(), (std::vector<double>{0, 53.8, 0, 0, 0, 0}));
+    expectNumbersOfCells(row);
+    const SizeRow copy = row;
+    expectNumbersOfCells(copy);
+    row.assignJoined("", 0);
+    EXPECT_TRUE(row.numbers().empty());
 }
 
 struct MalformedCase {

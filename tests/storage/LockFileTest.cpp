@@ -1,6 +1,7 @@
 #include "storage/LockFile.h"
 
 #include "base/Platform.h"
+#include "support/Processes.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
@@ -50,10 +51,12 @@ TEST(LockFile, TakeCreatesTheFileWithOurNamesAndReleaseDeletesIt) {
     storage::DatabaseLock lock(dir.path(), me);
     ASSERT_EQ(lock.take(asker), LockTake::Acquired);
     EXPECT_TRUE(lock.owned());
-    EXPECT_EQ(test::TempDir::read(dir / "ktr.lck"), "\"WS-07\",\"M\xFCller\"\r\n");
+    EXPECT_EQ(test::TempDir::read(dir / "ktr.lck"),
+              "\"WS-07\",\"M\xFCller\",\"" + std::to_string(getpid()) + "\"\r\n");
     const auto holder = storage::readLockHolder(dir / "ktr.lck");
     EXPECT_EQ(holder.computer, "WS-07");
     EXPECT_EQ(holder.user, "Müller");
+    EXPECT_EQ(holder.pid, getpid());
     lock.release();
     EXPECT_FALSE(std::filesystem::exists(dir / "ktr.lck"));
     EXPECT_TRUE(asker.messages().empty());
@@ -160,12 +163,135 @@ TEST(PartsListLock, NoLockPossibleOpensReadOnlyAndSaysWhy) {
 }
 
 TEST(LockFile, NamesSurviveOddCharactersAndBrokenFiles) {
-    EXPECT_EQ(storage::parseLockFile(storage::lockFileContent({"PC \"3\"", "a,b"})).user, "a,b");
-    EXPECT_EQ(storage::parseLockFile(storage::lockFileContent({"PC \"3\"", "a,b"})).computer, "PC '3'");
+    EXPECT_EQ(storage::parseLockFile(storage::lockFileContent({"PC \"3\"", "a,b", 12})).user, "a,b");
+    EXPECT_EQ(storage::parseLockFile(storage::lockFileContent({"PC \"3\"", "a,b", 12})).computer, "PC '3'");
     for (const char* broken : {"", "\"", "no quotes", "\"only one\"", "\x00\xFF\""}) {
         const auto holder = storage::parseLockFile(broken);
         EXPECT_LE(holder.computer.size(), 8u);
+        EXPECT_EQ(holder.pid, 0);
     }
+    // Process ids that cannot be one read as "not named".
+    for (const char* odd : {"\"a\",\"b\",\"\"", "\"a\",\"b\",\"-5\"", "\"a\",\"b\",\"12x\"",
+                            "\"a\",\"b\",\"99999999999999999999\"", "\"a\",\"b\",\"0\""})
+        EXPECT_EQ(storage::parseLockFile(odd).pid, 0) << odd;
+}
+
+// The process id is a third field after the two names: a workstation that reads only the two quoted
+// names finds them where they always were, and a lock of such a workstation reads with no process id.
+TEST(LockFile, TheProcessIdIsAnExtraFieldThatOlderReadersIgnore) {
+    const std::string withId = storage::lockFileContent({"WS-07", "mueller", 4711});
+    const std::string twoNames = storage::lockFileContent({"WS-07", "mueller", 0});
+    EXPECT_EQ(twoNames, "\"WS-07\",\"mueller\"\r\n");
+    EXPECT_EQ(withId, "\"WS-07\",\"mueller\",\"4711\"\r\n");
+    const auto old = storage::parseLockFile(twoNames);
+    EXPECT_EQ(old.computer, "WS-07");
+    EXPECT_EQ(old.user, "mueller");
+    EXPECT_EQ(old.pid, 0);
+    EXPECT_EQ(storage::parseLockFile(withId).pid, 4711);
+}
+
+// After a crash of this program its lock stays. Taking the lock then names the lock left behind and offers
+// to release it: Yes releases it and takes the lock, No cancels and leaves it.
+TEST(LockFileAfterCrash, ALockOfAKilledProcessOfThisUserIsOfferedForRelease) {
+    test::TempDir dir;
+    const auto me = workstation("WS-07", "meier");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        test::ScriptedAsker quiet;
+        storage::DatabaseLock lock(dir.path(), me);
+        const char taken = lock.take(quiet) == LockTake::Acquired ? 'y' : 'n';
+        (void)!write(ready[1], &taken, 1);
+        for (;;)
+            pause(); // killed while holding the lock
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    ASSERT_EQ(taken, 'y');
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    const std::string left = test::TempDir::read(dir / "ktr.lck");
+    ASSERT_EQ(storage::parseLockFile(left).pid, holder);
+
+    test::ScriptedAsker no({base::MessageAnswer::No});
+    storage::DatabaseLock refused(dir.path(), me);
+    EXPECT_EQ(refused.take(no), LockTake::Cancelled);
+    EXPECT_EQ(test::TempDir::read(dir / "ktr.lck"), left);
+    ASSERT_EQ(no.numbers(), std::vector<int>{155});
+    const auto& message = no.messages()[0];
+    EXPECT_EQ(message.icon(), base::MessageIcon::Warning);
+    EXPECT_EQ(message.buttons(), base::MessageButtons::YesNo);
+    EXPECT_EQ(message.body(nullptr),
+              "[message 155, line 1]\n[message 155, line 2]meier\n[message 155, line 3]WS-07\n"
+              "[message 155, line 4]" +
+                  std::to_string(holder) + "\n\n[message 155, line 5]\n[message 155, line 6]");
+
+    test::ScriptedAsker yes({base::MessageAnswer::Yes});
+    storage::DatabaseLock released(dir.path(), me);
+    ASSERT_EQ(released.take(yes), LockTake::Acquired);
+    EXPECT_EQ(yes.numbers(), std::vector<int>{155});
+    EXPECT_EQ(storage::readLockHolder(dir / "ktr.lck").pid, getpid());
+    released.release();
+    EXPECT_FALSE(std::filesystem::exists(dir / "ktr.lck"));
+}
+
+// Only a lock of this computer, this user and a process that is known to have ended is offered; any
+// other lock gets the usual message 130, and Cancel leaves it as it is.
+TEST(LockFileAfterCrash, LiveOrForeignLocksAreNotOffered) {
+    test::TempDir dir;
+    const auto me = workstation("WS-07", "meier");
+    test::LiveProcess running;
+    const long gone = test::goneProcessId();
+    ASSERT_GT(gone, 0);
+    const std::vector<storage::LockHolder> holders = {
+        {"WS-07", "meier", running.id()}, // the holder still runs
+        {"WS-07", "meier", getpid()},     // this very process (another of its locks)
+        {"WS-08", "meier", gone},         // another computer: its processes are not ours to see
+        {"WS-07", "schmidt", gone},       // another user of this computer
+        {"WS-07", "meier", 0},            // a workstation that writes no process id
+    };
+    for (const auto& holder : holders) {
+        const auto path = dir / "mat.lck";
+        std::filesystem::remove(path);
+        ASSERT_TRUE(storage::createLockFile(path, holder));
+        const std::string before = test::TempDir::read(path);
+        test::ScriptedAsker cancel({base::MessageAnswer::Cancel});
+        storage::MaterialLock mine(dir.path(), me);
+        EXPECT_EQ(mine.take(cancel), LockTake::Cancelled) << before;
+        EXPECT_EQ(cancel.numbers(), std::vector<int>{130}) << before;
+        EXPECT_EQ(test::TempDir::read(path), before);
+    }
+}
+
+TEST(PartsListLockAfterCrash, AListLeftLockedByACrashOpensForEditingOnYes) {
+    test::TempDir dir;
+    const auto me = workstation("WS-07", "meier");
+    const auto lockPath = storage::partsListLockPath(dir / "Liste.trz");
+    const long gone = test::goneProcessId();
+    ASSERT_TRUE(storage::createLockFile(lockPath, {"WS-07", "meier", gone}));
+    const std::string left = test::TempDir::read(lockPath);
+
+    test::ScriptedAsker no({base::MessageAnswer::No});
+    EXPECT_EQ(storage::partsListLockCheck(lockPath, me, no), storage::PartsListLock::HeldByOther);
+    EXPECT_EQ(no.numbers(), std::vector<int>{156});
+    EXPECT_EQ(no.messages()[0].buttons(), base::MessageButtons::YesNo);
+    EXPECT_EQ(no.messages()[0].arguments(),
+              (std::vector<std::string>{"meier", "WS-07", std::to_string(gone)}));
+    EXPECT_EQ(test::TempDir::read(lockPath), left);
+
+    test::ScriptedAsker yes({base::MessageAnswer::Yes});
+    EXPECT_EQ(storage::partsListLockCheck(lockPath, me, yes), storage::PartsListLock::Created);
+    EXPECT_EQ(yes.numbers(), std::vector<int>{156});
+    EXPECT_EQ(storage::readLockHolder(lockPath).pid, getpid());
+
+    // The list open in a running program of this user stays read-only here, with the usual message.
+    test::ScriptedAsker asker;
+    EXPECT_EQ(storage::partsListLockCheck(lockPath, me, asker), storage::PartsListLock::HeldByOther);
+    EXPECT_EQ(asker.numbers(), std::vector<int>{145});
 }
 
 // Many threads race for one lock file, each with its own LockFile: at no time do two hold it.

@@ -14,7 +14,6 @@ namespace ponderix::forms {
 
 namespace {
 
-constexpr std::string_view kTrzDescription = "Ponderix PartsList";
 constexpr int kToolTimeoutMs = 20000;
 
 // Runs a desktop database tool directly (no shell) when it is installed; its absence or failure only
@@ -66,7 +65,7 @@ bool Periphery::registerFileType() {
         {environment("HOME"), environment("XDG_DATA_HOME"), environment("XDG_CONFIG_HOME")});
     const app::FileTypeRegistration registration{QCoreApplication::applicationFilePath().toStdString(),
                                                  ws_.folders.programFolder / "gfx" / "icons" / "app.svg",
-                                                 std::string(kTrzDescription)};
+                                                 std::string(app::kTrzDescription)};
     std::string error;
     if (!app::registerFileType(files, registration, error)) {
         asker_.ask(base::Message(916, base::MessageIcon::Warning).line(1).text(error));

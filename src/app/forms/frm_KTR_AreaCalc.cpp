@@ -3,6 +3,7 @@
 
 #include "app/forms/frm_KTR_AreaCalc.h"
 
+#include "app/Help.h"
 #include "app/forms/ListFill.h"
 #include "widgets/Drawing.h"
 #include "widgets/EntryBox.h"
@@ -46,8 +47,8 @@ constexpr const char* kToolKeys[] = {"btnExit", "btnApply", "btnDecPlus", "btnDe
 } // namespace
 
 frm_KTR_AreaCalc::frm_KTR_AreaCalc(app::AreaCalc& calc, const std::filesystem::path& programFolder,
-                                   QWidget* parent)
-    : QDialog(parent), calc_(calc) {
+                                   const app::Help* help, QWidget* parent)
+    : QDialog(parent), calc_(calc), help_(help) {
     setObjectName(QStringLiteral("frm_KTR_AreaCalc"));
     build(programFolder);
     apply();
@@ -75,9 +76,9 @@ void frm_KTR_AreaCalc::build(const std::filesystem::path& programFolder) {
     menu_->addSeparatorEntry(calculator);
     menu_->addEntry(calculator, QStringLiteral("mnuACExit"));
     QMenu* help = menu_->addKeyedMenu(QStringLiteral("mnuHelp"));
-    menu_->addEntry(help, QStringLiteral("mnuHelpContents"));
-    // the help document is not part of this version
-    menu_->entry(QStringLiteral("mnuHelpContents"))->setEnabled(false);
+    QAction* contents = menu_->addEntry(help, QStringLiteral("mnuHelpContents"));
+    contents->setShortcut(Qt::Key_F1);
+    contents->setEnabled(help_ != nullptr);
     connect(menu_, &widgets::KeyedMenuBar::command, this, &frm_KTR_AreaCalc::command);
     outer->setMenuBar(menu_);
 
@@ -90,7 +91,7 @@ void frm_KTR_AreaCalc::build(const std::filesystem::path& programFolder) {
         bar_->addButton(QLatin1String(key), QIcon(QString::fromStdString(
                                                 (gfx / "icons" / (std::string(key) + ".svg")).string())));
     }
-    bar_->setEnabledKey(QStringLiteral("btnHelp"), false);
+    bar_->setEnabledKey(QStringLiteral("btnHelp"), help_ != nullptr);
     connect(bar_, &widgets::KeyedToolBar::command, this, &frm_KTR_AreaCalc::command);
     outer->addWidget(bar_);
 
@@ -261,6 +262,8 @@ void frm_KTR_AreaCalc::command(const QString& key) {
     } else if (key == QLatin1String("btnApply") || key == QLatin1String("mnuACApply")) {
         calc_.applyLast();
         if (calc_.state().applied) accept();
+    } else if (key == QLatin1String("btnHelp") || key == QLatin1String("mnuHelpContents")) {
+        if (help_) help_->openDocument();
     } else if (key == QLatin1String("btnDecPlus") || key == QLatin1String("btnDecMinus")) {
         calc_.changeDecimals(key == QLatin1String("btnDecPlus") ? 1 : -1);
         apply();

@@ -17,6 +17,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+namespace ponderix::app {
+class Help;
+} // namespace ponderix::app
 namespace ponderix::widgets {
 class EntryBox;
 class KeyedMenuBar;
@@ -28,9 +31,10 @@ namespace ponderix::forms {
 class frm_KTR_AreaCalc : public QDialog {
     Q_OBJECT
 public:
-    // Shows `calc` as it stands (already opened). `programFolder` holds the pictures.
+    // Shows `calc` as it stands (already opened). `programFolder` holds the pictures; `help` opens the
+    // help document (null: its commands are disabled).
     frm_KTR_AreaCalc(app::AreaCalc& calc, const std::filesystem::path& programFolder,
-                     QWidget* parent = nullptr);
+                     const app::Help* help = nullptr, QWidget* parent = nullptr);
     ~frm_KTR_AreaCalc() override;
 
 private:
@@ -41,6 +45,7 @@ private:
     void apply();
 
     app::AreaCalc& calc_;
+    const app::Help* help_;
     bool applying_ = false;
     std::filesystem::path shownDrawing_;
     widgets::KeyedMenuBar* menu_ = nullptr;                 // CoolbarACMenu

@@ -2,6 +2,7 @@
 
 #include "app/CalcView.h"
 #include "app/ExchangeRateUpdate.h"
+#include "app/InfoView.h"
 #include "app/LanguageCode.h"
 #include "app/MainView.h"
 #include "app/ProgramVersion.h"
@@ -9,6 +10,8 @@
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/PartsListPrinting.h"
 #include "app/forms/RateDownload.h"
+#include "app/forms/frm_BASIC_Info.h"
+#include "app/forms/frm_BASIC_Intro.h"
 #include "app/forms/frm_KTR_AreaCalc.h"
 #include "app/forms/frm_KTR_DeltaLCalc.h"
 #include "app/forms/frm_KTR_DensityCalc.h"
@@ -46,6 +49,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtGlobal>
 
 namespace ponderix::forms {
 
@@ -142,6 +146,8 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     tolerance_ = std::make_unique<app::ToleranceCalc>(ws_, *asker_);
     deltaL_ = std::make_unique<app::DeltaLCalc>(ws_, *asker_);
     area_ = std::make_unique<app::AreaCalc>(ws_, *asker_);
+    help_ = std::make_unique<app::Help>(ws_, *asker_, static_cast<app::DesktopOpener&>(*this));
+    materialSelection_.setHelp(help_.get());
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -184,6 +190,7 @@ frm_KTR_Main::frm_KTR_Main(const base::Platform& platform, const std::filesystem
     });
     main_.setWizardAvailable(true);
     main_.setSettingsAvailable(true);
+    main_.setHelpAvailable(true);
 
     // The window's keys are taken from every key event of the application before its target sees them.
     qApp->installEventFilter(this);
@@ -368,6 +375,7 @@ bool frm_KTR_Main::prepare(const QStringList& arguments) {
         field->clear();
     // 5 to 21: folders, settings, texts, data, with the window's steps in between
     if (ws_.start(*asker_, {}, this) != app::StartOutcome::Ready) return false;
+    main_.setHomePageAvailable(!help_->homePageAddress().empty());
     // 20, 22, 25: first category, initial panels, catalogue buttons
     calc_->resetCatalogue();
     calc_->setInitialView();
@@ -404,6 +412,27 @@ void frm_KTR_Main::applyWindowSize() {
     applyStoredSize();
     sizePending_ = true;
     if (ws_.settings.mainmax) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frm_KTR_Main::showIntro() {
+    openIntro();
+}
+
+void frm_KTR_Main::openIntro() {
+    app::IntroView view(ws_.texts, ws_.folders.programFolder,
+                        app::Workspace::largeFontNoticeDue(dotsPerInch()), introTickMs_);
+    if (intro_) {
+        intro_(view);
+        return;
+    }
+    frm_BASIC_Intro dialog(view, this);
+    dialog.run();
+}
+
+void frm_KTR_Main::openInfo() {
+    app::InfoView view(ws_, qVersion());
+    frm_BASIC_Info dialog(view, this);
+    dialog.exec();
 }
 
 void frm_KTR_Main::afterShow() {
@@ -529,6 +558,12 @@ void frm_KTR_Main::perform(app::MainAction action) {
         if (const partslist::PartsListEntry* entry = session_->currentEntry())
             calc_->loadEntry(*entry, session_->mode());
         break;
+    case app::MainAction::ShowHelp:
+        help_->openDocument();
+        break;
+    case app::MainAction::OpenHomePage:
+        help_->openHomePage();
+        break;
     case app::MainAction::CheckVersion:
         periphery()->checkVersion(true);
         break;
@@ -537,6 +572,12 @@ void frm_KTR_Main::perform(app::MainAction action) {
             main_.refresh();
             applyMainState();
         }
+        break;
+    case app::MainAction::OpenIntro:
+        openIntro();
+        break;
+    case app::MainAction::OpenInfo:
+        openInfo();
         break;
     case app::MainAction::None:
         break;
@@ -588,7 +629,8 @@ void frm_KTR_Main::openWizard() {
             familiesChanged(category, 0);
     } else if (action != wizard::StartAction::Cancel) {
         if (auto state = app::WizardSession::open(ws_, *asker_, category, action, selected)) {
-            frm_KTR_Wizard dialog(ws_, *asker_, materialSelection_, std::move(*state), wizardDialogs_, this);
+            frm_KTR_Wizard dialog(ws_, *asker_, materialSelection_, std::move(*state), help_.get(),
+                                  wizardDialogs_, this);
             if (!base::traitsOf(category).userDefined) {
                 // a standard family shows the pictures the main window shows for it
                 const app::CalcViewState& view = calc_->viewState();
@@ -687,7 +729,7 @@ void frm_KTR_Main::openAreaCalc() {
     main_.setDialogOpen(key, true);
     applyMainState();
     area_->open(main_.state().panel == app::MainPanel::Calculation);
-    frm_KTR_AreaCalc dialog(*area_, ws_.folders.programFolder, this);
+    frm_KTR_AreaCalc dialog(*area_, ws_.folders.programFolder, help_.get(), this);
     dialog.exec();
     main_.setDialogOpen(key, false);
     applyMainState();
@@ -702,7 +744,7 @@ void frm_KTR_Main::openToleranceCalc() {
     calc_->calculate();
     tolerance_->open();
     frm_KTR_ToleranceCalc dialog(*tolerance_, qs((ws_.folders.programFolder / "gfx" / "icons").string()),
-                                 this);
+                                 help_.get(), this);
     dialog.exec();
     main_.setDialogOpen(key, false);
     applyMainState();
@@ -867,6 +909,14 @@ void frm_KTR_Main::showProjectInfo(app::ProjectInfoView& view) {
     }
     main_.setDialogOpen("btnProjectInfo", false);
     applyMainState();
+}
+
+bool frm_KTR_Main::openDocument(const std::filesystem::path& file) {
+    return opener_ ? opener_->openDocument(file) : desktop_.openDocument(file);
+}
+
+bool frm_KTR_Main::openAddress(const std::string& address) {
+    return opener_ ? opener_->openAddress(address) : desktop_.openAddress(address);
 }
 
 void frm_KTR_Main::copyList() {

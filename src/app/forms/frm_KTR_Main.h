@@ -6,6 +6,8 @@
 #include "app/AreaCalc.h"
 #include "app/DeltaLCalc.h"
 #include "app/DensityCalc.h"
+#include "app/Help.h"
+#include "app/IntroView.h"
 #include "app/MainView.h"
 #include "app/MaterialSelection.h"
 #include "app/PartsListPrint.h"
@@ -15,6 +17,7 @@
 #include "app/ValueFinder.h"
 #include "app/WizardSession.h"
 #include "app/Workspace.h"
+#include "app/forms/DesktopServices.h"
 #include "app/forms/Periphery.h"
 #include "base/Twips.h"
 #include "widgets/MessageBoxAsker.h"
@@ -45,7 +48,10 @@ class CalcPanel;
 class PartsListPanel;
 class RateDownload;
 
-class frm_KTR_Main : public QMainWindow, private app::StartUpWindow, private app::PartsListWindows {
+class frm_KTR_Main : public QMainWindow,
+                     private app::StartUpWindow,
+                     private app::PartsListWindows,
+                     private app::DesktopOpener {
     Q_OBJECT
 public:
     // `asker` replaces the message boxes (tests); null shows message boxes.
@@ -78,6 +84,17 @@ public:
     using WizardStart = std::function<wizard::StartAction(const wizard::StartDialogState&)>;
     void setWizardStart(WizardStart start) { wizardStart_ = std::move(start); }
     void setWizardDialogs(app::WizardDialogs* dialogs) { wizardDialogs_ = dialogs; }
+    // Replaces the intro window (tests): at start and from "mnuHelpIntro" the script gets the intro's view
+    // instead of the window showing; empty shows the window. The window's timer ticks every
+    // `setIntroTickInterval` milliseconds (1000 unless a test shortens it).
+    using IntroScript = std::function<void(app::IntroView&)>;
+    void setIntro(IntroScript script) { intro_ = std::move(script); }
+    void setIntroTickInterval(int milliseconds) { introTickMs_ = milliseconds; }
+    // Replaces the desktop's PDF viewer and browser (tests: record what would be opened); null opens
+    // them through the desktop.
+    void setDesktopOpener(app::DesktopOpener* opener) { opener_ = opener; }
+    // The help document and the home page of every window.
+    const app::Help& help() const { return *help_; }
     // The version check and the file-type registration (made on first use).
     Periphery* periphery();
     CalcPanel* calcPanel() const { return calc_; }
@@ -114,11 +131,15 @@ private:
     void applyLanguage(const std::string& code) override;
     void applyColourScheme(int scheme) override;
     void applyWindowSize() override;
+    void showIntro() override;
     void applyTexts() override;
     void applyMainState();
     void command(const QString& key);
     void perform(app::MainAction action);
     void openDensityCalc();
+    // "mnuHelpIntro" and the start: the intro window until it closes. "mnuHelpInfo": the info window.
+    void openIntro();
+    void openInfo();
     void openToleranceCalc();
     void openDeltaLCalc();
     void openValueFinder();
@@ -143,6 +164,9 @@ private:
     std::optional<std::string> chooseListToOpen(const app::FileDialogSpec& spec) override;
     std::optional<std::string> chooseListToSave(const app::FileDialogSpec& spec) override;
     void showProjectInfo(app::ProjectInfoView& view) override;
+    // app::DesktopOpener: the desktop's programs, or the tests' opener.
+    bool openDocument(const std::filesystem::path& file) override;
+    bool openAddress(const std::string& address) override;
     void tick();
     // The rates of the day downloaded in the background and applied; a failure is message 914.
     void updateRatesAtStart();
@@ -167,10 +191,15 @@ private:
     std::unique_ptr<app::AreaCalc> area_;           // keeps figure, values, pieces and units
     std::unique_ptr<app::PartsListSession> session_;
     std::unique_ptr<Periphery> periphery_; // version check and file-type registration
+    DesktopServices desktop_;
+    app::DesktopOpener* opener_ = nullptr; // replaces desktop_ (tests)
+    std::unique_ptr<app::Help> help_;
     RateDownload* rateDownload_ = nullptr;
     app::PartsListWindows* listWindows_ = nullptr;
     Printer printer_;
     WizardStart wizardStart_;
+    IntroScript intro_;
+    int introTickMs_ = app::kIntroTickIntervalMs;
     app::WizardDialogs* wizardDialogs_ = nullptr;
     std::unique_ptr<app::SettingsDialog> settings_; // keeps the page shown last
     PartsListPanel* listPanel_ = nullptr;           // pic_Main_TRZ

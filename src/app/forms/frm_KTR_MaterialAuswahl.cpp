@@ -132,6 +132,7 @@ void frm_KTR_MaterialAuswahl::build() {
                 menu_->addSeparatorEntry(menu);
         }
     }
+    if (QAction* help = menu_->entry(QStringLiteral("mnuHelpContents"))) help->setShortcut(Qt::Key_F1);
     connect(menu_, &widgets::KeyedMenuBar::command, this, &frm_KTR_MaterialAuswahl::command);
     layout->setMenuBar(menu_);
 
@@ -387,7 +388,6 @@ void frm_KTR_MaterialAuswahl::perform(app::SelectionAction action) {
     case app::SelectionAction::Edit:
         runEditor(action);
         break;
-    case app::SelectionAction::ShowHelp:
     case app::SelectionAction::None:
         break;
     }

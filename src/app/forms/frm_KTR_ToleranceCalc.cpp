@@ -1,5 +1,6 @@
 #include "app/forms/frm_KTR_ToleranceCalc.h"
 
+#include "app/Help.h"
 #include "widgets/EntryBox.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ constexpr const char* kToolKeys[] = {"btnLength", "btnRadius", "btnAngle", "btnH
 } // namespace
 
 frm_KTR_ToleranceCalc::frm_KTR_ToleranceCalc(app::ToleranceCalc& calc, const QString& iconFolder,
-                                             QWidget* parent)
+                                             const app::Help* help, QWidget* parent)
     : QDialog(parent), calc_(calc) {
     setObjectName(QStringLiteral("frm_KTR_ToleranceCalc"));
     auto* outer = new QVBoxLayout(this);
@@ -50,7 +51,9 @@ frm_KTR_ToleranceCalc::frm_KTR_ToleranceCalc(app::ToleranceCalc& calc, const QSt
         }
         if (k == 2) bar->addSeparator();
     }
-    tools_[3]->setEnabled(false); // the help document is not part of this version
+    tools_[3]->setShortcut(Qt::Key_F1);
+    tools_[3]->setEnabled(help != nullptr);
+    if (help) connect(tools_[3], &QAction::triggered, this, [help] { help->openDocument(); });
     connect(tools_[4], &QAction::triggered, this, &QDialog::reject);
     outer->addWidget(bar);
 

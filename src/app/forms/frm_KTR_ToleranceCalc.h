@@ -15,6 +15,9 @@ class QAction;
 class QLabel;
 class QPushButton;
 
+namespace ponderix::app {
+class Help;
+} // namespace ponderix::app
 namespace ponderix::widgets {
 class EntryBox;
 } // namespace ponderix::widgets
@@ -24,9 +27,10 @@ namespace ponderix::forms {
 class frm_KTR_ToleranceCalc : public QDialog {
     Q_OBJECT
 public:
-    // Opens on `calc` (already opened: its state is shown as it stands). `gfx` is the installation's
-    // picture folder.
-    frm_KTR_ToleranceCalc(app::ToleranceCalc& calc, const QString& iconFolder, QWidget* parent = nullptr);
+    // Opens on `calc` (already opened: its state is shown as it stands). `iconFolder` holds the tool-bar
+    // pictures; `help` opens the help document (null: its button is disabled).
+    frm_KTR_ToleranceCalc(app::ToleranceCalc& calc, const QString& iconFolder,
+                          const app::Help* help = nullptr, QWidget* parent = nullptr);
 
 private:
     app::ToleranceTexts typed() const;

@@ -137,9 +137,9 @@ private:
 
 frm_KTR_Wizard::frm_KTR_Wizard(app::Workspace& ws, base::Asker& asker,
                                app::MaterialSelection& materialSelection, wizard::WizardState state,
-                               app::WizardDialogs* scripted, QWidget* parent)
+                               const app::Help* help, app::WizardDialogs* scripted, QWidget* parent)
     : QDialog(parent), ws_(ws), asker_(asker), materialSelection_(materialSelection), scripted_(scripted),
-      session_(ws, asker, *this, std::move(state)) {
+      session_(ws, asker, *this, std::move(state), help) {
     setObjectName(QStringLiteral("frm_KTR_Wizard"));
     setModal(true);
     build();

@@ -20,6 +20,7 @@ class QTableView;
 class QToolButton;
 
 namespace ponderix::app {
+class Help;
 class MaterialSelection;
 class Workspace;
 } // namespace ponderix::app
@@ -36,9 +37,10 @@ class WizardGridModel;
 class frm_KTR_Wizard : public QDialog, private app::WizardDialogs {
     Q_OBJECT
 public:
-    // `scripted` replaces the sub-dialogs (tests); null opens the dialogs.
+    // `help` opens the help document (null: its commands are disabled); `scripted` replaces the
+    // sub-dialogs (tests), null opens the dialogs.
     frm_KTR_Wizard(app::Workspace& ws, base::Asker& asker, app::MaterialSelection& materialSelection,
-                   wizard::WizardState state, app::WizardDialogs* scripted = nullptr,
+                   wizard::WizardState state, const app::Help* help, app::WizardDialogs* scripted = nullptr,
                    QWidget* parent = nullptr);
     ~frm_KTR_Wizard() override;
 
