@@ -36,8 +36,7 @@ std::string twoDigits(int n) {
 
 // The class picture of a material record (classes 1..7), "" for another class.
 std::filesystem::path classIcon(const std::filesystem::path& gfx, const storage::MaterialRecord& record) {
-    return materialClassIcon(gfx,
-                             static_cast<int>(base::readNumber(record[storage::MaterialRecord::kIcoId])));
+    return materialClassIcon(gfx, base::readInteger(record[storage::MaterialRecord::kIcoId]));
 }
 
 } // namespace

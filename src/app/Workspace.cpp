@@ -4,6 +4,7 @@
 #include "storage/UnitTableFile.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 namespace ponderix::app {
@@ -76,7 +77,7 @@ bool Workspace::prepareFolders() {
 void Workspace::readSettings() {
     if (!app::readSettings(folders.settingsFile(), folders, settings)) settings = Settings();
     if (settings.shared_path.empty()) settings.shared_path = folders.defaultDataFolder().string();
-    settings.runs += 1;
+    if (settings.runs < std::numeric_limits<int>::max()) settings.runs += 1; // a count at its end stays there
     if (settings.decimal < 0 || settings.decimal > 7) settings.decimal = 3;
     calc.decimals = settings.decimal;
     materials::FavouriteMaterials::Slots slots;

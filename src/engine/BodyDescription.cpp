@@ -40,7 +40,7 @@ DescriptionLine toLine(const Cells& cells) {
     DescriptionLine line;
     line.description = storage::decodeLineBreaks(cellOf(cells, 0));
     line.symbol = std::string(cellOf(cells, 1));
-    line.unitCode = static_cast<int>(base::readNumber(cellOf(cells, 2)));
+    line.unitCode = base::readInteger(cellOf(cells, 2));
     return line;
 }
 

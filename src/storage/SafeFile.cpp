@@ -133,7 +133,8 @@ std::string temporaryFileName(std::string_view targetName, std::uint32_t random)
     if (targetName.size() > kMaxTargetPart) {
         std::size_t cut = kMaxTargetPart;
         while (cut > 0 && (static_cast<unsigned char>(targetName[cut]) & 0xC0) == 0x80)
-            --cut; // not inside a UTF-8 character
+            --cut;                          // not inside a UTF-8 character
+        if (cut == 0) cut = kMaxTargetPart; // no character starts there: not UTF-8, any cut will do
         targetName = targetName.substr(0, cut);
     }
     static constexpr char kHex[] = "0123456789abcdef";

@@ -224,6 +224,24 @@ TEST(CalcView, FavouriteChoiceMovesToTheFrontAndGivesItsDensity) {
     EXPECT_EQ(number(s.state().mass[0]), number(slots[3][storage::MaterialRecord::kRho]) * 5.0);
 }
 
+TEST(CalcView, AMaterialClassBeyondTheSevenShowsNoIcon) {
+    Started s;
+    // the class as a favourite's cell holds it (settings and material tables are edited by hand)
+    const std::pair<const char*, bool> cases[] = {{"3", true},   {"7.9", true},     {"0", false},
+                                                  {"8", false},  {"3.5e12", false}, {"-3.5e12", false},
+                                                  {"abc", false}};
+    materials::FavouriteMaterials::Slots slots;
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        slots[k].cells = {"Werkstoff " + std::to_string(k), "-", "7.85", "1", "0", "0", "-", "0"};
+    for (const auto& [cls, shown] : cases) {
+        slots[0][storage::MaterialRecord::kIcoId] = cls;
+        s.ws->favourites = materials::FavouriteMaterials(slots);
+        s.view->resetCatalogue(s.shown());
+        ASSERT_FALSE(s.state().materials.items.empty());
+        EXPECT_EQ(!s.state().materials.items[0].icon.empty(), shown) << cls;
+    }
+}
+
 TEST(CalcView, UserCategoryWithoutFamiliesShowsTheWizardTipWhenTheDataIsWritable) {
     Started s;
     s.ws->data.families(base::kCustomParts).clear();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace ponderix;
 
@@ -102,6 +103,23 @@ TEST(Workspace, SecondStartDoesNotImportAgainAndKeepsTheSettings) {
     EXPECT_EQ(second.calc.decimals, 5);
     EXPECT_FALSE(std::filesystem::exists(data / "material.rdb"));
     EXPECT_EQ(secondAsker.numbers(), std::vector<int>{119});
+}
+
+TEST(Workspace, TheStartCountStopsAtItsLargestValue) {
+    test::TempDir home;
+    const auto platform = platformIn(home);
+    test::ScriptedAsker asker;
+    {
+        app::Workspace first(platform, kInstalled);
+        startUp(first, asker);
+        first.settings.runs = std::numeric_limits<int>::max();
+        ASSERT_TRUE(first.writeSettings());
+    }
+    app::Workspace again(platform, kInstalled);
+    startUp(again, asker);
+    EXPECT_EQ(again.settings.runs, std::numeric_limits<int>::max());
+    EXPECT_FALSE(again.isFirstStart());
+    EXPECT_FALSE(again.welcomeDue());
 }
 
 TEST(Workspace, AMissingLanguageFallsBackToAnInstalledOneForThisRunOnly) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -87,6 +88,16 @@ TEST(BodyDescription, MalformedInputNeverReadsBeyondTheText) {
             EXPECT_LE(type.results.size(), 1u);
         }
     }
+}
+
+TEST(BodyDescription, UnitCodesBeyondTheRangeOfAnIntAreClamped) {
+    const BodyDescription d = parseBodyDescription("T\t1\r\n[--\r\n0\tname\r\nInput\t3\r\n"
+                                                   "a\tx\t4.4e11\r\nb\ty\t-4.4e11\r\nc\tz\t7.9\r\n");
+    ASSERT_EQ(d.type(0).inputs.size(), 3u);
+    EXPECT_EQ(d.type(0).inputs[0].unitCode, INT_MAX);
+    EXPECT_EQ(d.type(0).inputs[1].unitCode, INT_MIN);
+    EXPECT_EQ(d.type(0).inputs[2].unitCode, 7);
+    EXPECT_EQ(d.type(0).inputs[1].symbol, "y");
 }
 
 TEST(BodyDescription, MissingFileReportsMessage109WithThePath) {

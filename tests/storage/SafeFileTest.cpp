@@ -76,6 +76,13 @@ TEST(TemporaryName, ALongTargetIsShortenedAtACharacterBoundary) {
     EXPECT_EQ(kept.size() % 2, 0u) << "cut inside a character";
     EXPECT_EQ(target.rfind(kept, 0), 0u);
 
+    // A long name that is not UTF-8 (bytes of another code page) is cut all the same, and never to nothing.
+    const std::string latin(200, '\xB0');
+    const std::string other = temporaryFileName(latin, 7);
+    EXPECT_LE(other.size(), 255u);
+    EXPECT_TRUE(isTemporaryFileName(other)) << "its litter would never be cleaned up";
+    EXPECT_EQ(other.rfind("." + latin.substr(0, 100), 0), 0u);
+
     // The writer itself copes with a target whose name alone is as long as a file name may be.
     test::TempDir dir;
     const fs::path longest = dir / std::string(255, 'n');

@@ -8,6 +8,7 @@
 #include "app/Workspace.h"
 #include "base/Platform.h"
 #include "support/ScriptedAsker.h"
+#include "support/ShownFieldTexts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -45,20 +46,7 @@ struct StartedCalcView : StartedWorkspace {
 
     const app::CalcViewState& state() const { return view->state(); }
     // What the window's fields hold after it copied the state: the starting point of what a user types.
-    app::FieldTexts shown() const {
-        app::FieldTexts t;
-        for (std::size_t k = 0; k < t.entries.size(); ++k)
-            t.entries[k] = view->state().entries[k].text;
-        t.rho = view->state().rhoText;
-        t.quantity = view->state().quantityText;
-        t.price = view->state().priceText;
-        t.erp = view->state().erpText;
-        t.position = view->state().positionText;
-        t.partNumber = view->state().partNumberText;
-        t.designation = view->state().designationText;
-        t.remarks = view->state().remarksText;
-        return t;
-    }
+    app::FieldTexts shown() const { return shownFieldTexts(view->state()); }
 };
 
 } // namespace ponderix::test
