@@ -183,10 +183,14 @@ ReadStatus readDecoded(const std::filesystem::path& path, std::string& text) {
 // base::readNumber reads it.
 bool isRowNumber(std::string_view cell, int row) {
     if (!cell.empty() && cell.size() <= 9) {
+        // at most nine digits, so the value fits an int; the first other character ends the fast path
         int value = 0;
         bool digits = true;
         for (const char c : cell) {
-            digits = digits && c >= '0' && c <= '9';
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
             value = value * 10 + (c - '0');
         }
         if (digits) return value == row;

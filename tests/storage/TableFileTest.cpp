@@ -49,6 +49,12 @@ TEST(ReadTableFile, RowNumbersCompareNumerically) {
     TableFile table;
     EXPECT_TRUE(ReadTableFile(dir.write("a.rdb", "1\ta\r\n2.0\tb\r\n"), '\t', table, asker));
     EXPECT_EQ(table.rowCount(), 2);
+    // a row number of up to nine characters that is not all digits is read as a number as a whole (a
+    // sign or a letter among digits once overflowed the digit fast path)
+    EXPECT_FALSE(ReadTableFile(dir.write("b.rdb", "1\ta\r\n-52333321\tb\r\n"), '\t', table, asker));
+    EXPECT_EQ(asker.numbers(), std::vector<int>{129});
+    EXPECT_TRUE(ReadTableFile(dir.write("c.rdb", "1\ta\r\n2x99999999\tb\r\n"), '\t', table, asker));
+    EXPECT_EQ(table.rowCount(), 2);
 }
 
 struct FailureCase {
