@@ -46,10 +46,6 @@ std::size_t cellEnd(std::string_view text, std::size_t start) {
     return nextTab(text, start);
 }
 
-} // namespace
-
-namespace {
-
 constexpr std::size_t kMaxCells = kMaxSeparatorsPerLine + 1;
 
 // Lenient reading of a flag or mass cell, with the common spellings decided without parsing.

@@ -127,9 +127,7 @@ LockHolder parseLockFile(std::string_view bytes) {
 }
 
 LockHolder readLockHolder(const fs::path& path) {
-    std::string bytes;
-    if (readWholeFile(path, bytes) != ReadStatus::Ok) return {};
-    return parseLockFile(bytes);
+    return parseLockFile(lockBytes(path));
 }
 
 namespace {

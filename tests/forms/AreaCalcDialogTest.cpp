@@ -12,6 +12,7 @@
 #include "base/NumberText.h"
 #include "storage/DataSetFiles.h"
 #include "support/MainWindow.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -100,11 +101,7 @@ void AreaCalcDialogTest::rectangleAppliedToTheSheet() {
     Home home;
     test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (!language.isEmpty()) {
-        window.workspace().settings.language = language.toStdString();
-        window.languageChanged();
-    }
+    window.useScreenshotLanguage();
     window.show();
     auto* panel = window.findChild<forms::CalcPanel*>();
     panel->selectCategory(base::kStandardSheets);
@@ -128,10 +125,8 @@ void AreaCalcDialogTest::rectangleAppliedToTheSheet() {
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Berechnung"), Qt::LeftButton);
         QTRY_COMPARE(box(dialog, "sevText_AResult_0")->text(), QStringLiteral("6000000.000"));
         total = box(dialog, "sevText_AResult_1")->text();
-        if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
-            const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                                   qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                                   (language.isEmpty() ? "" : "-" + language);
+        if (test::screenshotsWanted()) {
+            const QString folder = test::screenshotFolder();
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(dialog->grab().save(folder + QStringLiteral("/area.png")));
         }

@@ -8,6 +8,7 @@
 #include "base/NumberText.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialog.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/GridModel.h"
@@ -53,11 +54,7 @@ void DeltaLCalcDialogTest::changeOfLengthOfTheCurrentMaterial() {
     Home home;
     test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (!language.isEmpty()) {
-        window.workspace().settings.language = language.toStdString();
-        window.languageChanged();
-    }
+    window.useScreenshotLanguage();
     window.show();
     const double alpha =
         base::readNumber(window.workspace().favourites.current()[storage::MaterialRecord::kWKoeff]);
@@ -76,10 +73,8 @@ void DeltaLCalcDialogTest::changeOfLengthOfTheCurrentMaterial() {
         deltaL = dialog->findChild<EntryBox*>("sevText_Result_0")->text();
         plus = dialog->findChild<EntryBox*>("sevText_Result_1")->text();
         material = dialog->findChild<EntryBox*>("sevText_Material")->text();
-        if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
-            const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                                   qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                                   (language.isEmpty() ? "" : "-" + language);
+        if (test::screenshotsWanted()) {
+            const QString folder = test::screenshotFolder();
             QDir().mkpath(folder);
             dialog->grab().save(folder + QStringLiteral("/thermal-expansion.png"));
         }

@@ -8,6 +8,7 @@
 #include "app/forms/frm_BASIC_Intro.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialog.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "widgets/KeyedBars.h"
 
@@ -28,12 +29,9 @@ using test::kProgramFolder;
 namespace {
 
 // The folder for pictures, or "" when none are asked for.
-QString screenshotFolder() {
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (language.isEmpty() && !qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) return {};
-    const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                           qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                           (language.isEmpty() ? "" : "-" + QString::fromLatin1(language));
+QString picturesFolder() {
+    if (!test::screenshotsWanted()) return {};
+    const QString folder = test::screenshotFolder();
     QDir().mkpath(folder);
     return folder;
 }
@@ -41,11 +39,7 @@ QString screenshotFolder() {
 // The main window after its start, in the language of the pictures.
 void start(test::MainWindow& window) {
     QVERIFY(window.prepare({}));
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (!language.isEmpty()) {
-        window.workspace().settings.language = language.toStdString();
-        window.languageChanged();
-    }
+    window.useScreenshotLanguage();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
@@ -71,7 +65,7 @@ void IntroInfoWindowTest::infoWindowEnlargesAtTheIconAndClosesWithOk() {
     test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     start(window);
     const app::LanguageTexts& texts = window.workspace().texts;
-    const QString folder = screenshotFolder();
+    const QString folder = picturesFolder();
     bool checked = false;
     int normalHeight = 0, enlargedHeight = 0;
     test::whenShownThenClosed<forms::frm_BASIC_Info>([&](forms::frm_BASIC_Info& dialog) {
@@ -113,7 +107,7 @@ void IntroInfoWindowTest::introClosesAtAMousePress() {
     test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     start(window);
     window.setIntro({}); // the real window from here on
-    const QString folder = screenshotFolder();
+    const QString folder = picturesFolder();
     bool pressed = false;
     test::whenShownThenClosed<forms::frm_BASIC_Intro>([&](forms::frm_BASIC_Intro& intro) {
         QVERIFY(intro.isModal());

@@ -7,6 +7,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_Settings.h"
 #include "base/Platform.h"
+#include "support/Screenshots.h"
 #include "support/ScriptedAsker.h"
 #include "support/ScriptedListWindows.h"
 #include "support/WindowHome.h"
@@ -430,7 +431,7 @@ void MainWindowTest::qtTextsFollowTheLanguage() {
 // scripts/screenshots runs this at 96 and 144 dots per inch under Xvfb.
 void MainWindowTest::screenshotsOfEveryCategory() {
     Home home;
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
+    const QByteArray language = test::screenshotLanguage();
     if (!language.isEmpty()) {
         // The language is a setting: a first start writes it, the start that is pictured reads it.
         test::MainWindow first(home.platform, kProgramFolder, &home.asker);
@@ -442,9 +443,7 @@ void MainWindowTest::screenshotsOfEveryCategory() {
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
-    const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") + scale +
-                           (language.isEmpty() ? "" : "-" + language);
+    const QString folder = test::screenshotFolder();
     QVERIFY(QDir().mkpath(folder));
     for (int category = 0; category < 8; ++category) {
         window.calcPanel()->selectCategory(category);

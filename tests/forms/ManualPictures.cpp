@@ -9,6 +9,7 @@
 #include "app/forms/frm_KTR_DensityCalc.h"
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_ProjectInfo.h"
+#include "support/FindWidget.h"
 #include "support/ModalDialog.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -26,27 +27,19 @@
 #include <QtTest>
 
 using namespace ponderix;
+using test::click;
+using test::find;
 using test::Home;
 using test::kProgramFolder;
 using widgets::EntryBox;
 
 namespace {
 
-template <typename T> T* find(QWidget& window, const QString& name) {
-    auto* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
-
 void type(QWidget& window, const QString& box, const QString& text) {
     auto* line = qobject_cast<QLineEdit*>(find<EntryBox>(window, box)->field());
     line->setFocus(Qt::MouseFocusReason);
     line->selectAll();
     line->insert(text); // typed, also letters beyond the keys a test can press
-}
-
-void click(QWidget& window, const QString& name) {
-    QTest::mouseClick(find<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
 // The calculate button, and the results once they are shown (the button shows pressed for a moment).

@@ -10,6 +10,7 @@
 #include "storage/LockFile.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialog.h"
+#include "support/Screenshots.h"
 #include "support/ScriptedAsker.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -171,13 +172,9 @@ void MaterialDialogTest::anAddedMaterialIsThereAfterARestart() {
 // screenshot script runs it in both languages and at two scales).
 void MaterialDialogTest::screenshotOfTheDialog() {
     Home home;
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
     test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
-    if (!language.isEmpty()) {
-        window.workspace().settings.language = language.toStdString();
-        window.languageChanged();
-    }
+    window.useScreenshotLanguage();
     app::MaterialSelection selection(window.workspace());
     forms::frm_KTR_MaterialAuswahl dialog(window.workspace(), selection, home.asker, &window);
     dialog.show();
@@ -188,9 +185,7 @@ void MaterialDialogTest::screenshotOfTheDialog() {
     QVERIFY(model->rowCount() > 1);
     selectMaterial(&dialog, model->idAt(1));
     QApplication::processEvents();
-    const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                           qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                           (language.isEmpty() ? "" : "-" + language);
+    const QString folder = test::screenshotFolder();
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(dialog.grab().save(folder + QStringLiteral("/material-selection.png")));
 }

@@ -8,6 +8,7 @@
 #include "app/ProgramVersion.h"
 #include "app/Workspace.h"
 #include "partslist/PartsList.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "units/UnitTable.h"
 
@@ -203,7 +204,7 @@ void PartsListPrintingTest::copyPutsTextAndHtmlOnTheClipboard() {
 // Pages 1 and 2 of a list of 45 entries as a PDF file in build/screenshots/, in the language of
 // PONDERIX_SCREENSHOT_LANGUAGE (the screenshot script turns page 1 into a picture).
 void PartsListPrintingTest::printoutForScreenshots() {
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
+    const QByteArray language = test::screenshotLanguage();
     PrintedList printed(45, language.toStdString());
     const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots");
     QVERIFY(QDir().mkpath(folder));

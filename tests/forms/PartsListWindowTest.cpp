@@ -9,6 +9,7 @@
 #include "partslist/PartsListFile.h"
 #include "partslist/PartsListGrid.h"
 #include "storage/LockFile.h"
+#include "support/FindWidget.h"
 #include "support/MainWindow.h"
 #include "support/ScriptedListWindows.h"
 #include "support/WindowHome.h"
@@ -24,17 +25,13 @@
 #include <QtTest>
 
 using namespace ponderix;
+using test::click;
+using test::find;
 using test::Home;
 using test::kProgramFolder;
 using widgets::EntryBox;
 
 namespace {
-
-template <typename T> T* find(QWidget& window, const QString& name) {
-    auto* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
 
 void type(QWidget& window, const QString& box, const QString& text) {
     auto* entry = find<EntryBox>(window, box);
@@ -42,10 +39,6 @@ void type(QWidget& window, const QString& box, const QString& text) {
     line->setFocus(Qt::MouseFocusReason);
     line->clear();
     QTest::keyClicks(line, text);
-}
-
-void click(QWidget& window, const QString& name) {
-    QTest::mouseClick(find<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
 int column(std::string_view key) {

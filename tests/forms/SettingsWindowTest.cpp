@@ -8,10 +8,12 @@
 #include "base/NumberText.h"
 #include "partslist/WriteBack.h"
 #include "storage/DataSetFiles.h"
+#include "support/FindWidget.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialog.h"
 #include "support/RateServer.h"
 #include "support/ReferenceRateFiles.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -30,21 +32,13 @@
 
 using namespace ponderix;
 using base::MessageAnswer;
+using test::click;
+using test::find;
 using test::Home;
 using test::kProgramFolder;
 using widgets::EntryBox;
 
 namespace {
-
-template <typename T> T* find(QWidget& window, const QString& name) {
-    auto* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
-
-void click(QWidget& window, const QString& name) {
-    QTest::mouseClick(find<QAbstractButton>(window, name), Qt::LeftButton);
-}
 
 void type(QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -155,16 +149,10 @@ void SettingsWindowTest::storedRateChangesThePrice() {
 void SettingsWindowTest::wrongPasswordKeepsTheUserPageLocked() {
     Started s;
     QVERIFY(s.window.workspace().settings.setPassword("Secret"));
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (!language.isEmpty()) {
-        s.window.workspace().settings.language = language.toStdString();
-        s.window.languageChanged();
-    }
+    s.window.useScreenshotLanguage();
     test::whenShownThenClosed<forms::frm_KTR_Settings>([&](forms::frm_KTR_Settings& dialog) {
-        if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
-            const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                                   qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                                   (language.isEmpty() ? "" : "-" + language);
+        if (test::screenshotsWanted()) {
+            const QString folder = test::screenshotFolder();
             QVERIFY(QDir().mkpath(folder));
             for (int page = 0; page < 6; ++page) {
                 click(dialog, QStringLiteral("cmd_Set_%1").arg(page));

@@ -6,6 +6,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_ToleranceCalc.h"
 #include "support/MainWindow.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/KeyedBars.h"
@@ -54,11 +55,7 @@ void ToleranceCalcDialogTest::modesClassesAndTheCalculateButton() {
     Home home;
     test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (!language.isEmpty()) {
-        window.workspace().settings.language = language.toStdString();
-        window.languageChanged();
-    }
+    window.useScreenshotLanguage();
     app::ToleranceCalc calc(window.workspace(), home.asker);
     window.workspace().calc.decimals = 3;
     calc.open();
@@ -86,12 +83,10 @@ void ToleranceCalcDialogTest::modesClassesAndTheCalculateButton() {
     QCOMPARE(home.asker.messages().back().number(), 0);
     type(box(&dialog, "sevText_dInput_0"), "3000");
     QApplication::processEvents();
-    if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
+    if (test::screenshotsWanted()) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("cmd_Calc"), Qt::LeftButton);
         QTRY_COMPARE(box(&dialog, "sevText_Result_0")->text(), QStringLiteral("±8"));
-        const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                               qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                               (language.isEmpty() ? "" : "-" + language);
+        const QString folder = test::screenshotFolder();
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(dialog.grab().save(folder + QStringLiteral("/tolerance.png")));
     }

@@ -5,6 +5,7 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "app/forms/frm_KTR_ValueFinder.h"
 #include "support/MainWindow.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "widgets/GridModel.h"
@@ -33,11 +34,7 @@ void ValueFinderDialogTest::searchSelectAndDrawing() {
     Home home;
     test::MainWindow window(home.platform, kProgramFolder, &home.asker);
     QVERIFY(window.prepare({}));
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (!language.isEmpty()) {
-        window.workspace().settings.language = language.toStdString();
-        window.languageChanged();
-    }
+    window.useScreenshotLanguage();
     window.show();
     bool pressed = false;
     int rows = 0;
@@ -60,10 +57,8 @@ void ValueFinderDialogTest::searchSelectAndDrawing() {
                 exactSize = QString::fromStdString(row.cells[6]);
         dialog->grid()->selectRow(0);
         drawing = dialog->findChild<QLabel*>("pic_GFX")->property("drawingFile").toString();
-        if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
-            const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                                   qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                                   (language.isEmpty() ? "" : "-" + language);
+        if (test::screenshotsWanted()) {
+            const QString folder = test::screenshotFolder();
             QDir().mkpath(folder);
             dialog->grab().save(folder + QStringLiteral("/value-finder.png"));
         }

@@ -6,6 +6,7 @@
 #include "app/Workspace.h"
 #include "base/MainCategory.h"
 #include "base/Twips.h"
+#include "support/Screenshots.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
 #include "wizard/forms/frm_KTR_WizardGeoEdit.h"
@@ -45,7 +46,7 @@ struct Started {
     Started() {
         ws = std::make_unique<app::Workspace>(home.platform, kProgramFolder);
         app::StartOptions options;
-        options.language = qEnvironmentVariable("PONDERIX_SCREENSHOT_LANGUAGE").toStdString();
+        options.language = test::screenshotLanguage().toStdString();
         ws->start(home.asker, options);
         home.asker.clearMessages();
         texts = std::make_unique<app::WizardLanguageTexts>(ws->texts);
@@ -77,16 +78,9 @@ void retype(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-bool screenshots() {
-    return qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS") ||
-           qEnvironmentVariableIsSet("PONDERIX_SCREENSHOT_LANGUAGE");
-}
 void screenshot(QWidget* dialog, const char* name) {
-    if (!screenshots()) return;
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                           qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                           (language.isEmpty() ? "" : "-" + language);
+    if (!test::screenshotsWanted()) return;
+    const QString folder = test::screenshotFolder();
     QDir().mkpath(folder);
     QApplication::processEvents();
     QVERIFY(dialog->grab().save(folder + QLatin1Char('/') + QLatin1String(name)));

@@ -7,8 +7,10 @@
 #include "app/forms/frm_KTR_Main.h"
 #include "base/MainCategory.h"
 #include "base/NumberText.h"
+#include "support/FindWidget.h"
 #include "support/MainWindow.h"
 #include "support/ModalDialog.h"
+#include "support/Screenshots.h"
 #include "support/ScriptedWizardDialogs.h"
 #include "support/WindowHome.h"
 #include "widgets/EntryBox.h"
@@ -29,22 +31,14 @@
 
 using namespace ponderix;
 using base::MessageAnswer;
+using test::click;
+using test::find;
 using test::Home;
 using test::kProgramFolder;
 using test::ScriptedWizardDialogs;
 using widgets::EntryBox;
 
 namespace {
-
-template <typename T> T* find(QWidget& window, const QString& name) {
-    auto* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
-
-void click(QWidget& window, const QString& name) {
-    QTest::mouseClick(find<QAbstractButton>(window, name), Qt::LeftButton);
-}
 
 void trigger(widgets::KeyedToolBar* bar, const char* key) {
     QAction* button = bar->button(QLatin1String(key));
@@ -69,11 +63,7 @@ void WizardWindowTest::customProfileFamilyMadeCalculatedAndPriced() {
     QVERIFY(window.prepare({}));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QByteArray language = qgetenv("PONDERIX_SCREENSHOT_LANGUAGE");
-    if (!language.isEmpty()) {
-        window.workspace().settings.language = language.toStdString();
-        window.languageChanged();
-    }
+    window.useScreenshotLanguage();
     home.asker.clearMessages();
 
     // the wizard is offered for the categories with family tables only
@@ -188,10 +178,8 @@ void WizardWindowTest::customProfileFamilyMadeCalculatedAndPriced() {
     test::whenShownThenClosed<forms::frm_KTR_Wizard>([&](forms::frm_KTR_Wizard& wizard) {
         shown = true;
         QCOMPARE(find<QLineEdit>(wizard, "txt_Bez")->text(), QStringLiteral("T-Profile"));
-        if (!language.isEmpty() || qEnvironmentVariableIsSet("PONDERIX_SCREENSHOTS")) {
-            const QString folder = QStringLiteral(PONDERIX_BINARY_DIR "/screenshots/scale-") +
-                                   qEnvironmentVariable("QT_SCALE_FACTOR", "1") +
-                                   (language.isEmpty() ? "" : "-" + language);
+        if (test::screenshotsWanted()) {
+            const QString folder = test::screenshotFolder();
             QVERIFY(QDir().mkpath(folder));
             const char* views[] = {"btnViewBez", "btnViewMat", "btnViewGeoDef", "btnViewGeo", "btnViewTyp"};
             for (int view = 0; view < 5; ++view) {

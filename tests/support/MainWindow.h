@@ -6,6 +6,7 @@
 #include "app/IntroView.h"
 #include "app/forms/frm_KTR_Main.h"
 #include "base/MainCategory.h"
+#include "support/Screenshots.h"
 #include "widgets/KeyedBars.h"
 
 #include <QMenu>
@@ -37,6 +38,14 @@ public:
         });
     }
     std::vector<IntroShown> intros; // one per intro shown
+
+    // After prepare: the texts in the language of the pictures, when scripts/screenshots asks for one.
+    void useScreenshotLanguage() {
+        const QByteArray language = screenshotLanguage();
+        if (language.isEmpty()) return;
+        workspace().settings.language = language.toStdString();
+        languageChanged();
+    }
 };
 
 } // namespace ponderix::test

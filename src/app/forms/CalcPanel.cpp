@@ -6,6 +6,7 @@
 
 #include "app/Workspace.h"
 #include "app/forms/CalcPanelImpl.h"
+#include "app/forms/FormText.h"
 #include "app/forms/frm_KTR_MaterialEdit.h"
 #include "base/Twips.h"
 #include "widgets/Drawing.h"
@@ -29,10 +30,6 @@
 namespace ponderix::forms {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 void setTextIfChanged(EntryBox* box, const std::string& text) {
     const QString shown = qs(text);

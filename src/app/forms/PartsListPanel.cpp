@@ -4,6 +4,7 @@
 #include "app/LanguageTexts.h"
 #include "app/PartsListSession.h"
 #include "app/Workspace.h"
+#include "app/forms/FormText.h"
 #include "base/Twips.h"
 #include "widgets/GridModel.h"
 
@@ -24,14 +25,6 @@
 namespace ponderix::forms {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colourOf(const app::Rgb& rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // The totals in the order of their unit selectors.
 constexpr units::UnitSelector kTotalSelectors[] = {units::UnitSelector::TrzVol, units::UnitSelector::TrzMass,
@@ -121,8 +114,8 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(widgets::cellAlignment(column.align));
     case Qt::BackgroundRole:
-        if (c < row.cellColours.size() && row.cellColours[c]) return QBrush(colourOf(*row.cellColours[c]));
-        if (row.grid.coloured) return QBrush(colourOf(row.grid.background));
+        if (c < row.cellColours.size() && row.cellColours[c]) return QBrush(colour(*row.cellColours[c]));
+        if (row.grid.coloured) return QBrush(colour(row.grid.background));
         return {};
     case Qt::ForegroundRole:
         // a coloured cell is light: its text stays dark whatever the desktop's colour scheme

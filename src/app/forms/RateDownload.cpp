@@ -1,6 +1,7 @@
 #include "app/forms/RateDownload.h"
 
 #include "app/LanguageTexts.h"
+#include "app/forms/FormText.h"
 
 #include <QGuiApplication>
 #include <QProgressDialog>
@@ -8,14 +9,6 @@
 #include <QWidget>
 
 namespace ponderix::forms {
-
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 RateDownload::RateDownload(const app::LanguageTexts& texts, QWidget* window)
     : QObject(window), texts_(texts), window_(window), transfer_(new net::Transfer(this)),

@@ -1,5 +1,6 @@
 #include "app/forms/frm_BASIC_Info.h"
 
+#include "app/forms/FormText.h"
 #include "base/Twips.h"
 
 #include <QFrame>
@@ -18,14 +19,6 @@ namespace ponderix::forms {
 namespace {
 
 constexpr int kIconTwips = 1440; // the program icon, one inch
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colour(const app::Rgb& rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 QLabel* centredLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -1,5 +1,6 @@
 #include "app/forms/frm_BASIC_Intro.h"
 
+#include "app/forms/FormText.h"
 #include "base/Twips.h"
 
 #include <QBitmap>
@@ -22,10 +23,6 @@ namespace {
 
 // The size of the installed picture, for a window whose picture cannot be read.
 constexpr base::PixelSize kPictureSize{600, 300};
-
-QColor colour(const app::Rgb& rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // An SVG or bitmap picture: its natural size and a rendering of it at any size.
 class Picture {

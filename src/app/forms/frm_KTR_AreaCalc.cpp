@@ -4,6 +4,7 @@
 #include "app/forms/frm_KTR_AreaCalc.h"
 
 #include "app/Help.h"
+#include "app/forms/FormText.h"
 #include "app/forms/ListFill.h"
 #include "widgets/Drawing.h"
 #include "widgets/EntryBox.h"
@@ -30,14 +31,6 @@ namespace ponderix::forms {
 namespace {
 
 using widgets::EntryBox;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colour(app::Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // The tool bar by position (a key, or null for a separator) and the menus with their entries.
 constexpr const char* kToolBar[] = {"btnExit",    nullptr,       "btnApply", nullptr,

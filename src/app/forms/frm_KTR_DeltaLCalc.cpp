@@ -1,5 +1,6 @@
 #include "app/forms/frm_KTR_DeltaLCalc.h"
 
+#include "app/forms/FormText.h"
 #include "widgets/EntryBox.h"
 
 #include <QGridLayout>
@@ -14,10 +15,6 @@ namespace ponderix::forms {
 namespace {
 
 using widgets::EntryBox;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

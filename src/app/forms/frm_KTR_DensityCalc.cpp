@@ -3,6 +3,7 @@
 
 #include "app/forms/frm_KTR_DensityCalc.h"
 
+#include "app/forms/FormText.h"
 #include "app/forms/ListFill.h"
 #include "base/Twips.h"
 #include "widgets/EntryBox.h"
@@ -33,14 +34,6 @@ namespace {
 using app::DensityBox;
 using app::DensityUnit;
 using widgets::EntryBox;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colour(app::Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 // The busy light: a lamp of `diameter` pixels, red while busy, green otherwise.
 QPixmap lamp(int diameter, bool busy, qreal ratio) {

@@ -7,6 +7,7 @@
 #include "app/MainView.h"
 #include "app/ProgramVersion.h"
 #include "app/forms/CalcPanel.h"
+#include "app/forms/FormText.h"
 #include "app/forms/PartsListPanel.h"
 #include "app/forms/PartsListPrinting.h"
 #include "app/forms/RateDownload.h"
@@ -125,10 +126,6 @@ const std::vector<const char*> kListBar = {
     "btnRecCopy", "btnRecEdit",  "btnRecDel",      nullptr,         "btnDecPlus",     "btnDecMinus",
     nullptr,      "btnAreaCalc", "btnDensityCalc", "btnDeltaLCalc", "btnValueFinder", "btnLTol",
     nullptr,      "btnHelp",     nullptr};
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

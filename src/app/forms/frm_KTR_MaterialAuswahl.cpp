@@ -3,6 +3,7 @@
 #include "app/CalcView.h"
 #include "app/MaterialEditor.h"
 #include "app/Workspace.h"
+#include "app/forms/FormText.h"
 #include "app/forms/frm_KTR_MaterialEdit.h"
 #include "base/Twips.h"
 #include "widgets/EntryBox.h"
@@ -28,10 +29,6 @@
 namespace ponderix::forms {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The smallest size of the dialog, twips.
 constexpr int kMinWidthTwips = 12555;

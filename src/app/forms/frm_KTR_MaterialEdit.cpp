@@ -5,6 +5,7 @@
 #include "app/forms/frm_KTR_MaterialEdit.h"
 
 #include "app/Workspace.h"
+#include "app/forms/FormText.h"
 #include "widgets/EntryBox.h"
 
 #include <QComboBox>
@@ -28,10 +29,6 @@ using app::MaterialBox;
 using widgets::EntryBox;
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QComboBox* comboOf(EntryBox* box) {
     return qobject_cast<QComboBox*>(box->field());

@@ -1,5 +1,7 @@
 #include "app/forms/frm_KTR_ProjectInfo.h"
 
+#include "app/forms/FormText.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -9,14 +11,6 @@
 #include <QVBoxLayout>
 
 namespace ponderix::forms {
-
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 frm_KTR_ProjectInfo::frm_KTR_ProjectInfo(app::ProjectInfoView& view, QWidget* parent)
     : QDialog(parent), view_(view) {
@@ -33,7 +27,7 @@ frm_KTR_ProjectInfo::frm_KTR_ProjectInfo(app::ProjectInfoView& view, QWidget* pa
 
     auto* form = new QFormLayout;
     QPalette locked = palette();
-    locked.setColor(QPalette::Base, QColor(s.background.r, s.background.g, s.background.b));
+    locked.setColor(QPalette::Base, colour(s.background));
     locked.setColor(QPalette::Text, Qt::black);
     for (std::size_t k = 0; k < lines_.size(); ++k) {
         auto* box = new QLineEdit(qs(s.texts[k]), this);

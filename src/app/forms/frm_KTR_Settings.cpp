@@ -1,6 +1,7 @@
 #include "app/forms/frm_KTR_Settings.h"
 
 #include "app/Workspace.h"
+#include "app/forms/FormText.h"
 #include "widgets/EntryBox.h"
 
 #include <QCheckBox>
@@ -20,10 +21,6 @@
 namespace ponderix::forms {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QLabel* heading(QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -1,6 +1,7 @@
 #include "app/forms/frm_KTR_ToleranceCalc.h"
 
 #include "app/Help.h"
+#include "app/forms/FormText.h"
 #include "widgets/EntryBox.h"
 
 #include <QAction>
@@ -17,10 +18,6 @@ namespace ponderix::forms {
 namespace {
 
 using widgets::EntryBox;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 constexpr const char* kToolKeys[] = {"btnLength", "btnRadius", "btnAngle", "btnHelp", "btnExit"};
 

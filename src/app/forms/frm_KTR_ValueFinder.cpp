@@ -1,5 +1,6 @@
 #include "app/forms/frm_KTR_ValueFinder.h"
 
+#include "app/forms/FormText.h"
 #include "base/Twips.h"
 #include "engine/DrawingFile.h"
 #include "widgets/Drawing.h"
@@ -22,14 +23,6 @@ namespace ponderix::forms {
 namespace {
 
 using widgets::EntryBox;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colourOf(const app::Rgb& rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
 
 constexpr int kDrawingWidth = 4200; // twips
 constexpr int kRowsAbove = 3;       // the hit brought into view has three rows above it
@@ -223,7 +216,7 @@ void frm_KTR_ValueFinder::apply() {
         box->setCaption(qs(shown->caption));
         box->setUnitText(qs(shown->unit));
         box->setText(qs(shown->text));
-        box->setBackColour(colourOf(shown->background));
+        box->setBackColour(colour(shown->background));
         box->setTabStop(shown->tabStop);
     }
     find_->setText(qs(s.findCaption));

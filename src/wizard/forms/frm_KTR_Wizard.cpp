@@ -2,6 +2,7 @@
 
 #include "app/MaterialSelection.h"
 #include "app/Workspace.h"
+#include "app/forms/FormText.h"
 #include "app/forms/frm_KTR_MaterialAuswahl.h"
 #include "base/Twips.h"
 #include "engine/DrawingFile.h"
@@ -35,10 +36,6 @@
 namespace ponderix::forms {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The main tool bar and the view tool bar, in order; "" is a separator.
 constexpr const char* kMainButtons[] = {"btnExit",    "btnApply",      "",           "btnViewBez",
