@@ -17,6 +17,7 @@
 // the references and the readers alike (command-line flags given override these defaults).
 
 #include "storage/SafeFile.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -35,26 +35,16 @@
 
 namespace ponderix::bench {
 
+// A file name in a temporary folder of its own, removed with the object.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::string_view name)
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("ponderix-bench-" + std::to_string(std::random_device{}()))),
-          path_(folder_ / name) {
-        std::filesystem::create_directories(folder_);
-    }
-    ~TemporaryFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    explicit TemporaryFile(std::string_view name) : path_(folder_ / name) {}
 
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    std::filesystem::path folder_;
+    test::TempDir folder_;
     std::filesystem::path path_;
 };
 
